@@ -1,0 +1,26 @@
+#include "app/pastas.h"
+
+#include <cstdlib>
+
+namespace quivelar {
+
+std::filesystem::path PastaPrograma() {
+    if (const char* home = std::getenv("QUIVELAR_HOME"); home && *home) return home;
+    if (const char* dados = std::getenv("XDG_DATA_HOME"); dados && *dados)
+        return std::filesystem::path(dados) / "quivelar";
+    const char* usuario = std::getenv("HOME");
+    return std::filesystem::path(usuario && *usuario ? usuario : ".") / ".local" / "share" / "quivelar";
+}
+
+Pastas PreparaPastas(const std::filesystem::path& programa) {
+    Pastas p{programa, programa / "Temp", programa / "Midias", programa / "Relatorios"};
+    std::error_code ignorado;
+    std::filesystem::create_directories(programa, ignorado);
+    std::filesystem::remove_all(p.temp, ignorado);
+    std::filesystem::create_directory(p.temp, ignorado);
+    std::filesystem::create_directory(p.midias, ignorado);
+    std::filesystem::create_directory(p.relatorios, ignorado);
+    return p;
+}
+
+} // namespace quivelar

@@ -1,0 +1,39 @@
+// The program-wide state of one running program (one window or one command): its folders, the progress
+// display, the data of the last validation and the report state. The window or the command owns it and passes
+// it down; two sessions never share anything.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "app/pastas.h"
+#include "base/interacao.h"
+#include "base/progresso.h"
+#include "base/relogio.h"
+#include "validation/framework/contexto.h"
+#include "validation/framework/dados_validacao.h"
+
+namespace quivelar {
+
+class Sessao {
+public:
+    // Prepares the folders under `pasta_programa` as the program's start does.
+    Sessao(Interacao& interacao, Relogio& relogio, const std::filesystem::path& pasta_programa)
+        : interacao(interacao), relogio(relogio), progresso(interacao, relogio),
+          pastas(PreparaPastas(pasta_programa)) {}
+
+    Interacao& interacao;
+    Relogio& relogio;
+    Progresso progresso;
+    Pastas pastas;
+    DadosValidacao dados;
+    std::string ultimo_arquivo_texto; // Windows-1252, as the settings file keeps it
+    std::uint8_t tipo_relatorio = 0;
+
+    [[nodiscard]] AmbienteValidacao Ambiente() {
+        return {interacao, relogio, progresso, pastas.programa, pastas.temp, tipo_relatorio};
+    }
+};
+
+} // namespace quivelar

@@ -1,0 +1,57 @@
+#include "app/validacao_arquivo.h"
+
+#include "app/selecao_layout.h"
+#include "base/cp1252.h"
+#include "base/erro.h"
+#include "validation/framework/mensagens.h"
+#include "validation/framework/validacao.h"
+
+namespace quivelar {
+
+namespace {
+
+// The older generations are judged by rules still being written; their files are refused until then.
+bool GeracaoDisponivel(Interacao& interacao, Geracao geracao) {
+    if (geracao == Geracao::G4) return true;
+    Avisa(interacao, {std::string(msg::kCanceladaArquivoInvalido), "",
+                      std::string("- O layout deste arquivo (Código da Identificação do Convênio e período) ainda não é "_cp
+                                  "suportado por esta versão do programa."_cp)});
+    return false;
+}
+
+} // namespace
+
+bool ArquivoEscolhidoExiste(Interacao& interacao, const std::filesystem::path& arquivo) {
+    std::error_code erro;
+    if (std::filesystem::exists(arquivo, erro)) return true;
+    Avisa(interacao, {std::string("   ARQUIVO NÃO ENCONTRADO"_cp), "", std::string("- Não foi possível localizar o arquivo"_cp),
+                      "  selecionado."});
+    return false;
+}
+
+void MostraErroInesperado(Interacao& interacao, int codigo, std::string_view texto) {
+    Avisa(interacao, {"   ERRO INESPERADO ", "", "- Erro (" + std::to_string(codigo) + "): " + std::string(texto) + "."});
+}
+
+bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo) {
+    sessao.dados.cpf_repetido = false;
+    bool concluida = false;
+    try {
+        if (!NomeArquivoValido(arquivo.filename().string())) {
+            Avisa(sessao.interacao,
+                  {std::string(msg::kCanceladaNomeInvalido), "",
+                   std::string("- O nome do arquivo não pode ter acentuação, caracteres especiais ou brancos."_cp)});
+        } else if (const auto geracao = EscolheGeracao(sessao.interacao, LeCamposIniciais(arquivo));
+                   geracao && GeracaoDisponivel(sessao.interacao, *geracao)) {
+            sessao.progresso.DefineArquivoTexto(Utf8ParaCp1252(arquivo.string()));
+            auto ambiente = sessao.Ambiente();
+            concluida = ValidaArquivo(ambiente, sessao.dados, *geracao, arquivo);
+        }
+    } catch (const ErroSistema& erro) {
+        MostraErroInesperado(sessao.interacao, erro.Codigo(), Utf8ParaCp1252(erro.what()));
+    }
+    sessao.progresso.Processando(0, Processo::OCIOSO);
+    return concluida;
+}
+
+} // namespace quivelar

@@ -1,0 +1,21 @@
+// The validation command: a chosen text file is checked by name, its first record pre-read, its layout
+// generation chosen, and the file validated with the progress display running.
+#pragma once
+
+#include <filesystem>
+
+#include "app/sessao.h"
+
+namespace quivelar {
+
+// Shows "ARQUIVO NÃO ENCONTRADO" and returns false when no file exists at the chosen path.
+[[nodiscard]] bool ArquivoEscolhidoExiste(Interacao& interacao, const std::filesystem::path& arquivo);
+
+// Validates `arquivo` (already chosen). True when a validation ran to its end and its results are in the
+// session; false when it was refused or cancelled (a message said why).
+[[nodiscard]] bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo);
+
+// Shows the message of an error that ended a command ("ERRO INESPERADO").
+void MostraErroInesperado(Interacao& interacao, int codigo, std::string_view texto);
+
+} // namespace quivelar

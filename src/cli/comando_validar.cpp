@@ -1,0 +1,89 @@
+#include "cli/comando_validar.h"
+
+#include "app/pastas.h"
+#include "app/sessao.h"
+#include "app/validacao_arquivo.h"
+#include "base/cp1252.h"
+#include "base/erro.h"
+#include "cli/interacao_terminal.h"
+#include "cli/json.h"
+#include "reports/veredito.h"
+#include "validation/framework/critica.h"
+
+namespace quivelar {
+
+namespace {
+
+struct Totais {
+    std::int32_t lidos, aceitos, advertidos, rejeitados;
+};
+
+Totais TotaisDe(const DadosValidacao& dados) {
+    const int c = ColunaTotalDosDados(dados);
+    const auto& t = dados.contagem;
+    return {t.Valor(Contador::LIDOS, c), t.Valor(Contador::ACEITOS, c), t.Valor(Contador::ADVERTIDOS, c),
+            t.Valor(Contador::REJEITADOS, c)};
+}
+
+void ImprimeTexto(std::ostream& saida, std::string_view veredito, const Totais& t, const std::vector<Critica>& criticas) {
+    saida << veredito << '\n'
+          << "lidos: " << t.lidos << "  aceitos: " << t.aceitos << "  advertidos: " << t.advertidos
+          << "  rejeitados: " << t.rejeitados << '\n';
+    for (const auto& c : criticas)
+        saida << static_cast<char>(c.status) << '\t' << c.linha << '\t' << Cp1252ParaUtf8(c.tipo) << '\t'
+              << int{c.posicao_inicial} << '\t' << int{c.posicao_final} << '\t' << Cp1252ParaUtf8(c.documento) << '\t'
+              << Cp1252ParaUtf8(c.texto) << '\n';
+}
+
+void ImprimeJson(std::ostream& saida, std::string_view veredito, const Totais& t, const std::vector<Critica>& criticas) {
+    saida << "{\"veredito\": " << TextoJson(veredito) << ",\n \"totais\": {\"lidos\": " << t.lidos
+          << ", \"aceitos\": " << t.aceitos << ", \"advertidos\": " << t.advertidos
+          << ", \"rejeitados\": " << t.rejeitados << "},\n \"criticas\": [";
+    const char* separador = "\n  ";
+    for (const auto& c : criticas) {
+        saida << separador << "{\"status\": \"" << static_cast<char>(c.status) << "\", \"linha\": " << c.linha
+              << ", \"tipo\": " << TextoJson(Cp1252ParaUtf8(c.tipo)) << ", \"posicao_inicial\": " << int{c.posicao_inicial}
+              << ", \"posicao_final\": " << int{c.posicao_final}
+              << ", \"documento\": " << TextoJson(Cp1252ParaUtf8(c.documento))
+              << ", \"texto\": " << TextoJson(Cp1252ParaUtf8(c.texto)) << "}";
+        separador = ",\n  ";
+    }
+    saida << "]}\n";
+}
+
+} // namespace
+
+CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std::ostream& erro) {
+    InteracaoTerminal interacao(erro);
+    RelogioSistema relogio;
+    Sessao sessao(interacao, relogio, PastaPrograma());
+
+    if (!ArquivoEscolhidoExiste(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
+        return CodigoSaida::CANCELADO;
+
+    std::vector<Critica> criticas;
+    try {
+        criticas = LeCriticas(sessao.pastas.temp / kNomeLogCriticas);
+    } catch (const ErroSistema& e) {
+        MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
+        return CodigoSaida::CANCELADO;
+    }
+    const Veredito veredito = VereditoDe(sessao.dados);
+    const std::string texto = Cp1252ParaUtf8(TextoVeredito(veredito));
+    if (opcoes.json)
+        ImprimeJson(saida, texto, TotaisDe(sessao.dados), criticas);
+    else
+        ImprimeTexto(saida, texto, TotaisDe(sessao.dados), criticas);
+
+    switch (veredito) {
+    case Veredito::ACEITO_SEM_ADVERTENCIAS:
+        return CodigoSaida::ACEITO_SEM_ADVERTENCIAS;
+    case Veredito::ACEITO_COM_ADVERTENCIAS:
+        return CodigoSaida::ACEITO_COM_ADVERTENCIAS;
+    case Veredito::REJEITADO:
+        break;
+    }
+    return CodigoSaida::REJEITADO;
+}
+
+} // namespace quivelar

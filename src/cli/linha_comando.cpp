@@ -1,0 +1,34 @@
+#include "cli/linha_comando.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "cli/comando_validar.h"
+
+namespace quivelar {
+
+int ExecutaLinhaComando(int argc, char** argv) {
+    CLI::App app{"Quivelar: validação, relatórios, mídia e transmissão do arquivo magnético do Convênio ICMS 57/95 "
+                 "(UF TV).\nSem argumentos, abre a janela principal.",
+                 "quivelar"};
+    app.require_subcommand(1);
+
+    OpcoesValidar validar;
+    auto* cmd_validar = app.add_subcommand("validar", "Valida um arquivo texto e lista suas críticas.");
+    cmd_validar->add_option("ARQUIVO", validar.arquivo, "Arquivo texto a validar")->required();
+    cmd_validar->add_flag("--json", validar.json, "Imprime o resultado como um documento JSON");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        (void)app.exit(e);
+        return static_cast<int>(CodigoSaida::USO_INCORRETO);
+    }
+
+    if (cmd_validar->parsed()) return static_cast<int>(ComandoValidar(validar, std::cout, std::cerr));
+    return static_cast<int>(CodigoSaida::USO_INCORRETO);
+}
+
+} // namespace quivelar

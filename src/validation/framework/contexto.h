@@ -1,0 +1,100 @@
+// The state of one validation run: the file being read, the current line and its type, the buffer of the last
+// record of each type, the presence flags of the pre-read, and the critique log with its counting. The record
+// rules read and write it; what outlives the run goes to `DadosValidacao`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/interacao.h"
+#include "base/progresso.h"
+#include "base/relogio.h"
+#include "validation/framework/critica.h"
+#include "validation/framework/dados_validacao.h"
+#include "validation/framework/leitor_linhas.h"
+#include "validation/framework/registro.h"
+
+namespace quivelar {
+
+// What a run needs from the program around it.
+struct AmbienteValidacao {
+    Interacao& interacao;
+    Relogio& relogio;
+    Progresso& progresso;
+    std::filesystem::path pasta_programa;
+    std::filesystem::path pasta_temp;
+    // The report kind current when the run starts, written into the critique log's header.
+    std::uint8_t tipo_relatorio = 0;
+};
+
+class ContextoValidacao {
+public:
+    ContextoValidacao(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao geracao,
+                      std::filesystem::path arquivo_origem)
+        : ambiente(ambiente), dados(dados), geracao(geracao), arquivo_origem(std::move(arquivo_origem)) {}
+
+    AmbienteValidacao& ambiente;
+    DadosValidacao& dados;
+    const Geracao geracao;
+
+    std::filesystem::path arquivo_origem;  // the file the user chose
+    std::filesystem::path arquivo_trabalho; // the file read: the chosen one or its working copy "apt.aut"
+    LeitorLinhas entrada;
+    LogCriticas log;
+
+    // The line being judged, 126 columns, and its record type (or "99" for an empty line, "00" or blank for
+    // findings about the whole file).
+    Registro linha_atual;
+    std::array<char, 2> tipo_atual{' ', ' '};
+    std::int32_t numero_linha = 0;
+    std::int32_t total_linhas = 0;
+    std::int32_t quantidade_50 = 0;
+
+    // Presence flags of the pre-read.
+    bool existe_50a54 = false;
+    bool existe_60a = false;
+    bool existe_71 = false;
+    bool existe_77 = false;
+    bool existe_88ecf = false;
+    // Met by the rules of the type-60 records.
+    bool existe_60m_ou_a = false;
+    bool existe_60r = false;
+    // Set by the type-60M rule for a day without movement: its match against the 60A records is skipped.
+    bool dia_sem_movimento = false;
+
+    // The last record of each type read in this run (Registro88 keeps its first 85 columns only).
+    Registro registro50, registro51, registro53, registro54, registro55, registro56;
+    Registro registro60m, registro60a, registro60r, registro61, registro70, registro71;
+    Registro registro74, registro75, registro76, registro77, registro85, registro86, registro88;
+
+    // Order key of the last line that had one (38 characters, blank-padded).
+    std::string chave_ordem_anterior;
+
+    [[nodiscard]] std::string_view TipoAtual() const { return {tipo_atual.data(), tipo_atual.size()}; }
+    void DefineTipoAtual(std::string_view tipo) {
+        tipo_atual[0] = tipo.size() > 0 ? tipo[0] : ' ';
+        tipo_atual[1] = tipo.size() > 1 ? tipo[1] : ' ';
+    }
+
+    // Records a finding on the current line and record type and counts the line once: under rejeitados as soon
+    // as one of its findings is a rejection, else under advertidos. `texto` is Windows-1252; longer texts are
+    // cut to 150 characters.
+    void GravaCritica(Status status, std::string_view documento, int posicao_inicial, int posicao_final,
+                      std::string_view texto);
+
+    // Shows a cancel message ("Atenção", OK).
+    void Cancela(const std::vector<std::string>& linhas) { Avisa(ambiente.interacao, linhas); }
+
+    [[nodiscard]] int Coluna(std::string_view tipo) const { return ColunaContagem(geracao, tipo); }
+
+private:
+    // `UltimaCritica`: the line that received the latest finding and its status ('0' before any).
+    std::int32_t ultima_critica_linha_ = 0;
+    char ultima_critica_status_ = '0';
+};
+
+} // namespace quivelar

@@ -1,0 +1,54 @@
+#include "validation/framework/critica.h"
+
+#include "base/binario.h"
+#include "validation/framework/cabecalho.h"
+
+namespace quivelar {
+
+std::string Critica::Serializa() const {
+    EscritorBinario e;
+    e.Byte(static_cast<std::uint8_t>(status));
+    e.Int32(linha);
+    e.Texto(tipo, 2);
+    e.Texto(documento, 10);
+    e.Byte(posicao_inicial);
+    e.Byte(posicao_final);
+    e.Texto(texto, kTamanhoTextoCritica);
+    return e.Libera();
+}
+
+Critica Critica::Le(std::string_view dados) {
+    LeitorBinario l(dados);
+    Critica c;
+    c.status = static_cast<Status>(l.Byte());
+    c.linha = l.Int32();
+    c.tipo = std::string(l.Texto(2));
+    c.documento = std::string(l.Texto(10));
+    c.posicao_inicial = l.Byte();
+    c.posicao_final = l.Byte();
+    auto texto = l.Texto(kTamanhoTextoCritica);
+    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
+    c.texto = std::string(texto);
+    return c;
+}
+
+void LogCriticas::Cria(const std::filesystem::path& caminho, std::string_view cabecalho) {
+    std::error_code ignorado;
+    std::filesystem::remove(caminho, ignorado);
+    saida_.Cria(caminho);
+    saida_.Escreve(cabecalho);
+}
+
+std::vector<Critica> LeCriticas(const std::filesystem::path& caminho) {
+    const std::string conteudo = LeArquivo(caminho);
+    std::vector<Critica> criticas;
+    if (conteudo.size() < kTamanhoCabecalhoRelatorio) return criticas;
+    std::string_view resto(conteudo);
+    resto.remove_prefix(kTamanhoCabecalhoRelatorio);
+    criticas.reserve(resto.size() / kTamanhoCritica);
+    for (; resto.size() >= kTamanhoCritica; resto.remove_prefix(kTamanhoCritica))
+        criticas.push_back(Critica::Le(resto.substr(0, kTamanhoCritica)));
+    return criticas;
+}
+
+} // namespace quivelar

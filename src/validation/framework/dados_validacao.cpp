@@ -1,0 +1,25 @@
+#include "validation/framework/dados_validacao.h"
+
+namespace quivelar {
+
+void LimpaDadosValidacao(DadosValidacao& dados) {
+    switch (dados.registro10.Coluna(124)) {
+    case '1':
+        dados.contagem.ZeraAte(16);
+        break;
+    case '2':
+        dados.contagem.ZeraAte(19);
+        break;
+    case '3':
+        dados.contagem.ZeraAte(21);
+        break;
+    default:
+        break;
+    }
+    dados.totais_registro_mes.Esvazia();
+    dados.controle.EmBranco();
+    dados.registro10.EmBranco();
+    dados.registro11.EmBranco();
+}
+
+} // namespace quivelar

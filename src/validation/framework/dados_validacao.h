@@ -1,0 +1,42 @@
+// What a validation run leaves behind for the results window, the reports and the media: the control header,
+// the header records, the count table and the report accumulators. It outlives the run; the next run, or the
+// loading of a report file or a media, replaces it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "validation/framework/cabecalho.h"
+#include "validation/framework/contagem.h"
+#include "validation/framework/geracao.h"
+#include "validation/framework/registro.h"
+#include "validation/framework/totais_mes.h"
+
+namespace quivelar {
+
+// One inventory date of the type-74 records.
+struct Inventario {
+    std::string data; // AAAAMMDD
+    std::int32_t registros = 0;
+    double valor = 0;
+};
+
+struct DadosValidacao {
+    Geracao geracao = Geracao::G4;
+    CabecalhoControle controle;
+    Registro registro10;
+    Registro registro11;
+    ContagemRegistros contagem;
+    TotaisRegistroMes totais_registro_mes;
+    std::vector<Inventario> inventarios;
+
+    // Set when a CPF made of one repeated digit was accepted; cleared before each validation.
+    bool cpf_repetido = false;
+};
+
+// Resets what the reports read before a new run or a load (`LimpaDadosValidacao`): the count-table columns of
+// the previous file's generation, the month and CFOP totals, the control header and the header records.
+void LimpaDadosValidacao(DadosValidacao& dados);
+
+} // namespace quivelar

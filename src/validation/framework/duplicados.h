@@ -1,0 +1,20 @@
+// Repeated-record checks and the loaders that the pre-read runs to fill the key indexes of later cross-checks.
+#pragma once
+
+#include "validation/framework/contexto.h"
+
+namespace quivelar {
+
+void Confere50Repetido(ContextoValidacao& ctx);
+void Confere60MRepetido(ContextoValidacao& ctx);
+void Confere70Repetido(ContextoValidacao& ctx);
+
+// Loaders: each takes the record in its buffer and enters it in its index.
+void Carrega60A(ContextoValidacao& ctx);
+void Carrega75(ContextoValidacao& ctx);
+void Carrega77(ContextoValidacao& ctx);
+void Carrega85(ContextoValidacao& ctx);
+void Carrega86(ContextoValidacao& ctx);
+void Carrega88(ContextoValidacao& ctx);
+
+} // namespace quivelar

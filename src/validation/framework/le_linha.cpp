@@ -1,0 +1,29 @@
+#include <cmath>
+#include <string>
+
+#include "base/cp1252.h"
+#include "validation/framework/etapas.h"
+#include "validation/framework/mensagens.h"
+
+namespace quivelar {
+
+void LeLinha(ContextoValidacao& ctx) {
+    const double fracao = static_cast<double>(ctx.numero_linha) * 90.0 / static_cast<double>(ctx.total_linhas);
+    ctx.ambiente.progresso.Processando(static_cast<int>(std::nearbyint(10.0 + fracao)), Processo::VALIDACAO);
+    ++ctx.numero_linha;
+
+    const LinhaLida linha = ctx.entrada.Proxima();
+    ctx.linha_atual.Preenche(linha.inicio);
+    ctx.DefineTipoAtual(ctx.linha_atual.Tipo());
+
+    if (linha.comprimento == 0) {
+        ctx.GravaCritica(Status::REJEICAO, "", 0, 0, std::string("a linha não contém dados"_cp) + std::string(msg::kSubitem512));
+        ctx.DefineTipoAtual("99");
+    } else if (linha.comprimento > kColunasRegistro) {
+        ctx.GravaCritica(Status::REJEICAO, "", 0, 0,
+                         std::string("a linha tem mais de 126 posições ='"_cp) + std::to_string(linha.comprimento) +
+                             "'" + std::string(msg::kSubitem512));
+    }
+}
+
+} // namespace quivelar

@@ -1,0 +1,51 @@
+// Streaming line reader of the magnetic file. A line ends at a carriage return, at a carriage return followed
+// by a line feed (one end), or at the end of the file; a line feed alone does not end a line. Only a line's
+// first 126 characters and its length are kept, so memory does not depend on the length of a line or of the
+// file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "validation/framework/registro.h"
+
+namespace quivelar {
+
+struct LinhaLida {
+    std::string_view inicio;     // the first min(comprimento, 126) characters
+    std::size_t comprimento = 0; // the whole length, without the line end
+};
+
+class LeitorLinhas {
+public:
+    LeitorLinhas();
+    LeitorLinhas(const LeitorLinhas&) = delete;
+    LeitorLinhas& operator=(const LeitorLinhas&) = delete;
+    ~LeitorLinhas();
+
+    // Opens `caminho` from its start (closing what was open); throws ErroSistema.
+    void Abre(const std::filesystem::path& caminho);
+    void Fecha();
+
+    // True when no further line remains. A file that ends right after a line end has no line after it.
+    [[nodiscard]] bool Fim();
+
+    // Reads the next line; the caller has made sure that Fim() is false. The view is valid until the next call.
+    [[nodiscard]] LinhaLida Proxima();
+
+private:
+    bool Recarrega();
+
+    int fd_ = -1;
+    std::string caminho_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t pos_ = 0;
+    std::size_t fim_ = 0;
+    std::array<char, kColunasRegistro> inicio_{};
+};
+
+} // namespace quivelar

@@ -1,0 +1,20 @@
+// Texts used in more than one place, so that a wording is fixed in one place. Windows-1252.
+#pragma once
+
+#include <string_view>
+
+#include "base/cp1252.h"
+
+namespace quivelar::msg {
+
+inline constexpr std::string_view kCanceladaArquivoInvalido = "VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO"_cp;
+inline constexpr std::string_view kCanceladaNaoEncontrado = "VALIDAÇÃO CANCELADA - ARQUIVO NÃO ENCONTRADO"_cp;
+inline constexpr std::string_view kCanceladaErroNaoPrevisto = "VALIDAÇÃO CANCELADA - ERRO NÃO PREVISTO"_cp;
+inline constexpr std::string_view kCanceladaNomeInvalido = "VALIDAÇÃO CANCELADA - NOME DO ARQUIVO INVÁLIDO"_cp;
+inline constexpr std::string_view kCanceladaPeriodoInvalido =
+    "VALIDAÇÃO CANCELADA - PERÍODO DE REFERÊNCIA INVÁLIDO PARA O CONVÊNIO"_cp;
+
+inline constexpr std::string_view kPrimeiroRegistroTipo10 = "- O primeiro registro do arquivo deve ser do tipo 10.";
+inline constexpr std::string_view kSubitem512 = " (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."_cp;
+
+} // namespace quivelar::msg

@@ -1,0 +1,153 @@
+#include <sys/stat.h>
+
+#include <unordered_set>
+
+#include "base/cp1252.h"
+#include "base/erro.h"
+#include "validation/framework/cabecalho.h"
+#include "validation/framework/duplicados.h"
+#include "validation/framework/etapas.h"
+#include "validation/framework/mensagens.h"
+
+namespace quivelar {
+
+namespace {
+
+constexpr std::string_view kVersaoPrograma = "N52";
+constexpr std::string_view kNomeCopiaTrabalho = "apt.aut";
+
+// The device of an existing path, or -1.
+long long Dispositivo(const std::filesystem::path& caminho) {
+    struct stat info {};
+    return ::stat(caminho.c_str(), &info) == 0 ? static_cast<long long>(info.st_dev) : -1;
+}
+
+// A file on another filesystem than the program folder's and than the root's (removable media) is read from
+// a working copy in the working folder; any other file is read in place.
+std::filesystem::path ArquivoDeTrabalho(const ContextoValidacao& ctx) {
+    const long long origem = Dispositivo(ctx.arquivo_origem);
+    if (origem < 0 || origem == Dispositivo(ctx.ambiente.pasta_programa) || origem == Dispositivo("/"))
+        return ctx.arquivo_origem;
+    const auto copia = ctx.ambiente.pasta_temp / kNomeCopiaTrabalho;
+    std::error_code erro;
+    std::filesystem::remove(copia, erro);
+    std::filesystem::copy_file(ctx.arquivo_origem, copia, erro);
+    if (erro) throw ErroSistema(erro.value(), "Erro ao copiar '" + ctx.arquivo_origem.string() + "': " + erro.message());
+    return copia;
+}
+
+void PreencheCabecalhoControle(ContextoValidacao& ctx) {
+    auto& c = ctx.dados.controle;
+    c.EmBranco();
+    c.assinatura = "quivelar";
+    c.versao = kVersaoPrograma;
+    c.data_hora_validacao = ctx.ambiente.relogio.Agora().Formata();
+    c.origem_dados = Utf8ParaCp1252(ctx.arquivo_origem.string()).substr(0, 140);
+    std::error_code erro;
+    const auto tamanho = std::filesystem::file_size(ctx.arquivo_trabalho, erro);
+    c.tamanho_arquivo = erro ? 0.0 : static_cast<double>(tamanho);
+    c.quantidade_volumes = 1;
+    c.reservado = 1;
+}
+
+void CriaLogCriticas(ContextoValidacao& ctx) {
+    CabecalhoRelatorio cabecalho;
+    cabecalho.tipo_relatorio = ctx.ambiente.tipo_relatorio;
+    cabecalho.controle = ctx.dados.controle;
+    cabecalho.registro10 = ctx.dados.registro10;
+    cabecalho.registro11 = ctx.dados.registro11;
+    cabecalho.contagem = ctx.dados.contagem;
+    ctx.log.Fecha();
+    ctx.log.Cria(ctx.ambiente.pasta_temp / kNomeLogCriticas, cabecalho.Serializa());
+}
+
+// Puts the line in the current line and in the record buffer of its type, as the loaders read them.
+void Carrega(ContextoValidacao& ctx, std::string_view linha, Registro& buffer, void (*carregador)(ContextoValidacao&)) {
+    ctx.linha_atual.Preenche(linha);
+    buffer = ctx.linha_atual;
+    carregador(ctx);
+}
+
+} // namespace
+
+bool PreLeitura(ContextoValidacao& ctx) {
+    ctx.arquivo_trabalho = ArquivoDeTrabalho(ctx);
+    PreencheCabecalhoControle(ctx);
+    CriaLogCriticas(ctx);
+    ctx.ambiente.progresso.Processando(3, Processo::VALIDACAO);
+
+    std::error_code erro;
+    if (!std::filesystem::exists(ctx.arquivo_trabalho, erro)) {
+        ctx.Cancela({std::string(msg::kCanceladaNaoEncontrado), "",
+                     std::string("- O arquivo selecionado não foi localizado."_cp)});
+        return false;
+    }
+
+    const bool com_85_86 = ctx.geracao == Geracao::G4;
+    const bool com_77 = ctx.geracao != Geracao::G2;
+    std::vector<std::string> datas_inventario;
+    std::unordered_set<std::string> datas_conhecidas;
+    std::size_t comprimento_primeira = 0;
+    ctx.entrada.Abre(ctx.arquivo_trabalho);
+    while (!ctx.entrada.Fim()) {
+        const LinhaLida linha = ctx.entrada.Proxima();
+        if (ctx.total_linhas == 0) comprimento_primeira = linha.comprimento;
+        ++ctx.total_linhas;
+        if (linha.inicio.size() < 2) continue;
+        const std::string_view tipo = linha.inicio.substr(0, 2);
+        const char subtipo = linha.inicio.size() > 2 ? Maiuscula(linha.inicio[2]) : ' ';
+        if (tipo == "50") {
+            ctx.existe_50a54 = true;
+            ++ctx.quantidade_50;
+        } else if (tipo == "51" || tipo == "53" || tipo == "54") {
+            ctx.existe_50a54 = true;
+        } else if (tipo == "60" && subtipo == 'A') {
+            ctx.existe_60a = true;
+            Carrega(ctx, linha.inicio, ctx.registro60a, Carrega60A);
+        } else if (tipo == "71") {
+            ctx.existe_71 = true;
+        } else if (tipo == "74") {
+            Registro r;
+            r.Preenche(linha.inicio);
+            std::string data(r.Campo(3, 8));
+            if (datas_conhecidas.insert(data).second) datas_inventario.push_back(std::move(data));
+        } else if (tipo == "75") {
+            Carrega(ctx, linha.inicio, ctx.registro75, Carrega75);
+        } else if (tipo == "77" && com_77) {
+            ctx.existe_77 = true;
+            Carrega(ctx, linha.inicio, ctx.registro77, Carrega77);
+        } else if (tipo == "85" && com_85_86) {
+            Carrega(ctx, linha.inicio, ctx.registro85, Carrega85);
+        } else if (tipo == "86" && com_85_86) {
+            Carrega(ctx, linha.inicio, ctx.registro86, Carrega86);
+        } else if (tipo == "88" && IguaisSemCaixa(linha.inicio.substr(2, 3), "ECF")) {
+            ctx.existe_88ecf = true;
+            ctx.linha_atual.Preenche(linha.inicio);
+            ctx.registro88.PreenchePrefixo(linha.inicio, 85);
+            Carrega88(ctx);
+        }
+    }
+
+    if (ctx.total_linhas == 0) {
+        ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
+                     std::string("- O arquivo selecionado não contém dados."_cp)});
+        return false;
+    }
+    if (ctx.total_linhas == 1) {
+        if (comprimento_primeira <= kColunasRegistro)
+            ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
+                         std::string("- O arquivo contém apenas um único registro."_cp),
+                         std::string("- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."_cp)});
+        else
+            ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
+                         std::string("- o arquivo contém apenas uma única linha com mais de 126 posições "_cp),
+                         "- veja subitem 5.1.2 do AnexoVI-RICMS/TV."});
+        return false;
+    }
+
+    ctx.dados.inventarios.clear();
+    for (auto& data : datas_inventario) ctx.dados.inventarios.push_back({std::move(data), 0, 0.0});
+    return true;
+}
+
+} // namespace quivelar

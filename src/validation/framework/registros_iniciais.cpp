@@ -1,0 +1,69 @@
+#include <charconv>
+
+#include "base/cp1252.h"
+#include "validation/fields/data.h"
+#include "validation/framework/etapas.h"
+#include "validation/framework/mensagens.h"
+#include "validation/records/regras.h"
+
+namespace quivelar {
+
+namespace {
+
+void DefineChaveAnterior(ContextoValidacao& ctx, std::string_view chave) { ctx.chave_ordem_anterior = chave; }
+
+// AAAAMM of an AAAAMMDD date already known to be a date.
+int MesDe(std::string_view data) {
+    int mes = 0;
+    std::from_chars(data.data(), data.data() + 6, mes);
+    return mes;
+}
+
+bool DataDoPeriodoValida(ContextoValidacao& ctx, std::string_view data, std::string_view nome) {
+    if (EhData(data)) return true;
+    ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
+                 "- A " + std::string(nome) + "('" + std::string(data) + std::string("') informada não é uma data válida."_cp)});
+    return false;
+}
+
+} // namespace
+
+bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
+    if (ctx.geracao == Geracao::G4) {
+        ctx.existe_60m_ou_a = false;
+        ctx.existe_60r = false;
+    }
+    ctx.numero_linha = 0;
+    ctx.entrada.Abre(ctx.arquivo_trabalho);
+
+    LeLinha(ctx);
+    if (ctx.TipoAtual() != "10") {
+        ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "", std::string(msg::kPrimeiroRegistroTipo10)});
+        return false;
+    }
+    ctx.dados.registro10 = ctx.linha_atual;
+    DefineChaveAnterior(ctx, "10");
+    ++ctx.dados.contagem.Valor(Contador::LIDOS, ctx.Coluna("10"));
+
+    const std::string_view data_inicial = ctx.dados.registro10.Campo(108, 8);
+    const std::string_view data_final = ctx.dados.registro10.Campo(116, 8);
+    if (!DataDoPeriodoValida(ctx, data_inicial, "Data Inicial")) return false;
+    if (!DataDoPeriodoValida(ctx, data_final, "Data Final")) return false;
+    if (!ValidaRegistro10(ctx)) return false;
+    // Allocated once the header has passed, so that a period the header rule refuses costs no memory.
+    ctx.dados.totais_registro_mes.Aloca(MesDe(data_inicial), MesDe(data_final));
+
+    LeLinha(ctx);
+    if (ctx.TipoAtual() != "11") {
+        ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
+                     "- O segundo registro do arquivo deve ser do tipo 11."});
+        return false;
+    }
+    ctx.dados.registro11 = ctx.linha_atual;
+    DefineChaveAnterior(ctx, "11");
+    ++ctx.dados.contagem.Valor(Contador::LIDOS, ctx.Coluna("11"));
+    ValidaRegistro11(ctx);
+    return true;
+}
+
+} // namespace quivelar

@@ -1,0 +1,72 @@
+// The record rules and their cross-checks, one unit per record group. Each works on the current line and the
+// record buffers of the run and records its findings through GravaCritica; none stops at its first finding.
+#pragma once
+
+#include "validation/framework/contexto.h"
+
+namespace quivelar {
+
+// registros10_11.cpp
+// The type-10 header; false cancels the run (the rule has shown its message).
+[[nodiscard]] bool ValidaRegistro10(ContextoValidacao& ctx);
+void ValidaRegistro11(ContextoValidacao& ctx);
+
+// registro50.cpp
+void ValidaRegistro50(ContextoValidacao& ctx);
+
+// registros51_53.cpp
+void ValidaRegistro51(ContextoValidacao& ctx);
+void ConfereRegistro51(ContextoValidacao& ctx);
+void ValidaRegistro53(ContextoValidacao& ctx);
+void ConfereRegistro53(ContextoValidacao& ctx);
+
+// registros54_56.cpp
+void ValidaRegistro54(ContextoValidacao& ctx);
+void ConfereRegistro54(ContextoValidacao& ctx);
+void ConfereProduto54(ContextoValidacao& ctx);
+void ValidaRegistro55(ContextoValidacao& ctx);
+void ValidaRegistro56(ContextoValidacao& ctx);
+
+// registros60.cpp
+void ValidaRegistro60M(ContextoValidacao& ctx);
+void Confere60MCom60A(ContextoValidacao& ctx);
+void ValidaRegistro60A(ContextoValidacao& ctx);
+void Confere60ACom60M(ContextoValidacao& ctx);
+void ValidaRegistro60R(ContextoValidacao& ctx);
+void Confere60RCom75(ContextoValidacao& ctx);
+
+// registro61.cpp
+void ValidaRegistro61(ContextoValidacao& ctx);
+
+// registros70_71.cpp
+void ValidaRegistro70(ContextoValidacao& ctx);
+void ValidaRegistro71(ContextoValidacao& ctx);
+void Confere71Com70(ContextoValidacao& ctx);
+
+// registros74_75.cpp
+void ValidaRegistro74(ContextoValidacao& ctx);
+void Confere74Com75(ContextoValidacao& ctx);
+void ValidaRegistro75(ContextoValidacao& ctx);
+void Confere75Usado(ContextoValidacao& ctx);
+void Confere75Com77(ContextoValidacao& ctx);
+void Confere75NaoUsado(ContextoValidacao& ctx);
+
+// registros76_77.cpp
+void ValidaRegistro76(ContextoValidacao& ctx);
+void ValidaRegistro77(ContextoValidacao& ctx);
+
+// registros85_88.cpp
+void ValidaRegistro85(ContextoValidacao& ctx);
+void Confere85Com86(ContextoValidacao& ctx);
+void ValidaRegistro86(ContextoValidacao& ctx);
+void Confere86Com85(ContextoValidacao& ctx);
+void Confere86Com75(ContextoValidacao& ctx);
+void ValidaRegistro88(ContextoValidacao& ctx);
+void MarcaRegistro88(ContextoValidacao& ctx);
+void Confere88Com54(ContextoValidacao& ctx);
+
+// registro90.cpp
+// The first type-90 record; reads and judges every remaining line itself.
+void ValidaRegistro90(ContextoValidacao& ctx);
+
+} // namespace quivelar

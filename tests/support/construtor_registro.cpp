@@ -1,0 +1,44 @@
+#include "support/construtor_registro.h"
+
+#include <cstdio>
+
+namespace quivelar::teste {
+
+std::string Registro10(std::string_view inicio, std::string_view fim, char codigo) {
+    return ConstrutorRegistro("10")
+        .Em(3, "11222333000181")
+        .Em(17, "10000000")
+        .Em(31, "EMPRESA DE TESTE LTDA")
+        .Em(66, "CAPITAL")
+        .Em(96, "TV")
+        .Em(98, "0000000000")
+        .Em(108, inicio)
+        .Em(116, fim)
+        .Em(124, std::string(1, codigo))
+        .Em(125, "3")
+        .Em(126, "1");
+}
+
+std::string Registro11() {
+    return ConstrutorRegistro("11")
+        .Em(3, "RUA DAS FLORES")
+        .Em(37, "00100")
+        .Em(64, "CENTRO")
+        .Em(79, "69900000")
+        .Em(87, "FULANO DE TAL")
+        .Em(115, "006832230000");
+}
+
+std::string Registro90(int total_linhas) {
+    char total[16];
+    std::snprintf(total, sizeof total, "99%08d", total_linhas);
+    return ConstrutorRegistro("90").Em(3, "11222333000181").Em(17, "10000000").Em(31, total).Em(126, "1");
+}
+
+std::string ComCRLF(const std::vector<std::string>& linhas) {
+    std::string texto;
+    for (const auto& l : linhas) texto += l + "\r\n";
+    return texto;
+}
+
+} // namespace quivelar::teste

@@ -1,0 +1,38 @@
+// Builds test records field by field: a 126-column blank line with the type in columns 1-2, fields put at
+// their columns. Texts are Windows-1252 (use the _cp literal for accented text).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quivelar::teste {
+
+class ConstrutorRegistro {
+public:
+    explicit ConstrutorRegistro(std::string_view tipo) : linha_(126, ' ') { Em(1, tipo); }
+
+    // Puts `valor` at column `coluna` (1-based), overwriting what is there.
+    ConstrutorRegistro& Em(int coluna, std::string_view valor) {
+        linha_.replace(static_cast<std::size_t>(coluna - 1), valor.size(), valor);
+        return *this;
+    }
+    [[nodiscard]] const std::string& Texto() const { return linha_; }
+    operator std::string() const { return linha_; } // NOLINT(google-explicit-constructor)
+
+private:
+    std::string linha_;
+};
+
+// A type-10 header of the reference layout: code "3", period `inicio` to `fim` (AAAAMMDD), UF "TV".
+[[nodiscard]] std::string Registro10(std::string_view inicio = "20050301", std::string_view fim = "20050331",
+                                     char codigo = '3');
+// A type-11 record.
+[[nodiscard]] std::string Registro11();
+// A type-90 record declaring the grand total of lines.
+[[nodiscard]] std::string Registro90(int total_linhas);
+
+// Lines joined with CR LF after each one.
+[[nodiscard]] std::string ComCRLF(const std::vector<std::string>& linhas);
+
+} // namespace quivelar::teste
