@@ -58,7 +58,7 @@ std::optional<Geracao> EscolheGeracao(Interacao& interacao, const CamposIniciais
                   {std::string(msg::kCanceladaPeriodoInvalido), "",
                    std::string("   O período de referência não é válido para o código de identificação de estrutura "_cp
                                "do convênio."_cp),
-                   std::string("   - Informar código 2 ou superior no campo 10 do registro 10 para fatos geradores "
+                   std::string("   - Informar código 2 ou superior no campo 10 do registro 10 para fatos geradores "_cp
                                "ocorridos a partir de 01/01/2003."_cp)});
             return std::nullopt;
         }
