@@ -5,6 +5,16 @@
 
 namespace quivelar {
 
+namespace {
+
+// Fixed-width texts read back without their blank padding.
+std::string_view SemBrancosFinais(std::string_view t) {
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
+} // namespace
+
 std::string Critica::Serializa() const {
     EscritorBinario e;
     e.Byte(static_cast<std::uint8_t>(status));
@@ -23,12 +33,10 @@ Critica Critica::Le(std::string_view dados) {
     c.status = static_cast<Status>(l.Byte());
     c.linha = l.Int32();
     c.tipo = std::string(l.Texto(2));
-    c.documento = std::string(l.Texto(10));
+    c.documento = std::string(SemBrancosFinais(l.Texto(10)));
     c.posicao_inicial = l.Byte();
     c.posicao_final = l.Byte();
-    auto texto = l.Texto(kTamanhoTextoCritica);
-    while (!texto.empty() && texto.back() == ' ') texto.remove_suffix(1);
-    c.texto = std::string(texto);
+    c.texto = std::string(SemBrancosFinais(l.Texto(kTamanhoTextoCritica)));
     return c;
 }
 

@@ -1,0 +1,25 @@
+#include "base/cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace quivelar {
+
+TEST(Cp1252, LiteralIsConvertedAtCompileTime) {
+    constexpr std::string_view texto = "VALIDAÇÃO inválido – €"_cp;
+    EXPECT_EQ(texto, std::string_view("VALIDA\xC7\xC3O inv\xE1lido \x96 \x80"));
+}
+
+TEST(Cp1252, RoundTripThroughUtf8) {
+    std::string todos;
+    for (int b = 0x20; b <= 0xFF; ++b)
+        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D) todos += static_cast<char>(b);
+    EXPECT_EQ(Utf8ParaCp1252(Cp1252ParaUtf8(todos)), todos);
+}
+
+TEST(Cp1252, UnmappableAndMalformedInputDoNotFail) {
+    EXPECT_EQ(Utf8ParaCp1252("a\xE4\xB8\xAD" "b"), "a?b"); // CJK has no Windows-1252 byte
+    EXPECT_EQ(Utf8ParaCp1252("\xC3"), "?");               // truncated sequence
+    EXPECT_EQ(Cp1252ParaUtf8("\x81"), "\xEF\xBF\xBD");     // undefined byte
+}
+
+} // namespace quivelar

@@ -1,0 +1,236 @@
+// Whole files through ValidaArquivo: the pre-read and its cancel messages, the first two records, the line
+// reader's findings, the dispatch, the end-of-file findings, the count table and the checksum.
+#include <gtest/gtest.h>
+
+#include "base/cp1252.h"
+#include "support/construtor_registro.h"
+#include "support/execucao_validacao.h"
+#include "validation/framework/validacao.h"
+
+namespace quivelar {
+
+using teste::ComCRLF;
+using teste::ConstrutorRegistro;
+using teste::Registro10;
+using teste::Registro11;
+using teste::Registro90;
+
+namespace {
+
+struct Achado {
+    char status;
+    int linha;
+    std::string tipo;
+    int inicio, fim;
+    std::string texto; // UTF-8
+    friend bool operator==(const Achado&, const Achado&) = default;
+    friend std::ostream& operator<<(std::ostream& o, const Achado& a) {
+        return o << a.status << " " << a.linha << " [" << a.tipo << "] " << a.inicio << "-" << a.fim << " " << a.texto;
+    }
+};
+
+std::vector<Achado> Achados(const teste::ExecucaoValidacao& v) {
+    std::vector<Achado> achados;
+    for (const auto& c : v.Criticas())
+        achados.push_back({static_cast<char>(c.status), c.linha, c.tipo, c.posicao_inicial, c.posicao_final,
+                           Cp1252ParaUtf8(c.texto)});
+    return achados;
+}
+
+const std::string kSemNoventa = "Arquivo não contém registro tipo 90 (veja subitem 7.1.15 do AnexoVI-RICMS/TV).";
+
+} // namespace
+
+TEST(PreLeitura, CancelMessages) {
+    struct Caso {
+        const char* nome;
+        std::string conteudo;
+        std::vector<std::string> mensagem;
+    };
+    const std::string invalido = "VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO";
+    const Caso casos[] = {
+        {"empty file", "", {invalido, "", "- O arquivo selecionado não contém dados."}},
+        {"one line end only", "\r\n", {invalido, "", "- O arquivo contém apenas um único registro.",
+                                       "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."}},
+        {"one type-10 line", Registro10() + "\r\n", {invalido, "", "- O arquivo contém apenas um único registro.",
+                                                     "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."}},
+        {"line feeds only", Registro10() + "\n" + Registro11() + "\n" + Registro90(3) + "\n",
+         {invalido, "", "- o arquivo contém apenas uma única linha com mais de 126 posições ",
+          "- veja subitem 5.1.2 do AnexoVI-RICMS/TV."}},
+        {"two empty lines", "\r\n\r\n", {invalido, "", "- O primeiro registro do arquivo deve ser do tipo 10."}},
+        {"second record not 11", ComCRLF({Registro10(), Registro90(2)}),
+         {invalido, "", "- O segundo registro do arquivo deve ser do tipo 11."}},
+        {"impossible Data Inicial", ComCRLF({Registro10("20050231", "20050331"), Registro11()}),
+         {invalido, "", "- A Data Inicial('20050231') informada não é uma data válida."}},
+        {"impossible Data Final", ComCRLF({Registro10("20050301", "2005033A"), Registro11()}),
+         {invalido, "", "- A Data Final('2005033A') informada não é uma data válida."}},
+    };
+    for (const auto& c : casos) {
+        teste::ExecucaoValidacao v;
+        EXPECT_FALSE(v.Valida(c.conteudo)) << c.nome;
+        EXPECT_EQ(v.UnicaMensagem(), c.mensagem) << c.nome;
+        EXPECT_EQ(v.interacao.mensagens.at(0).titulo, "Atenção");
+    }
+}
+
+TEST(PreLeitura, MissingFile) {
+    teste::ExecucaoValidacao v;
+    EXPECT_FALSE(v.ValidaArquivoExistente(v.pasta.Caminho() / "nao-existe.txt"));
+    EXPECT_EQ(v.UnicaMensagem(), (std::vector<std::string>{"VALIDAÇÃO CANCELADA - ARQUIVO NÃO ENCONTRADO", "",
+                                                            "- O arquivo selecionado não foi localizado."}));
+}
+
+TEST(PreLeitura, TwoEmptyLinesGetTheEmptyLineFindingBeforeTheCancel) {
+    teste::ExecucaoValidacao v;
+    EXPECT_FALSE(v.Valida("\r\n\r\n"));
+    EXPECT_EQ(Achados(v), (std::vector<Achado>{
+                              {'R', 1, "  ", 0, 0, "a linha não contém dados (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."}}));
+}
+
+TEST(PreLeitura, InventoryDatesInFirstAppearanceOrder) {
+    teste::ExecucaoValidacao v;
+    auto r74 = [](const char* data) { return ConstrutorRegistro("74").Em(3, data).Texto(); };
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), r74("20051231"), r74("20050630"), r74("20051231"),
+                                  Registro90(6)})));
+    ASSERT_EQ(v.dados.inventarios.size(), 2u);
+    EXPECT_EQ(v.dados.inventarios[0].data, "20051231");
+    EXPECT_EQ(v.dados.inventarios[1].data, "20050630");
+}
+
+TEST(ControleCabecalho, FilledByThePreRead) {
+    teste::ExecucaoValidacao v;
+    const std::string conteudo = ComCRLF({Registro10(), Registro11(), Registro90(3)});
+    ASSERT_TRUE(v.Valida(conteudo));
+    const auto& c = v.dados.controle;
+    EXPECT_EQ(c.assinatura, "quivelar");
+    EXPECT_EQ(c.versao, "N52");
+    EXPECT_EQ(c.data_hora_validacao, "13/12/2026 10:30:00");
+    EXPECT_EQ(c.origem_dados, (v.pasta.Caminho() / "arquivo.txt").string());
+    EXPECT_EQ(c.tamanho_arquivo, static_cast<double>(conteudo.size()));
+    EXPECT_EQ(c.quantidade_volumes, 1);
+    EXPECT_EQ(c.reservado, 1);
+    EXPECT_EQ(v.dados.registro10.Texto(), Registro10());
+    EXPECT_EQ(v.dados.registro11.Texto(), Registro11());
+}
+
+TEST(LeLinha, LineLengthFindings) {
+    teste::ExecucaoValidacao v;
+    const std::string curta(125, ' ');
+    std::string longa = ConstrutorRegistro("56").Texto() + "X";
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), "56" + curta.substr(2), longa, "", Registro90(6)})));
+    EXPECT_EQ(Achados(v),
+              (std::vector<Achado>{
+                  {'R', 4, "56", 0, 0, "a linha tem mais de 126 posições ='127' (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."},
+                  {'R', 5, "  ", 0, 0, "a linha não contém dados (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."}}));
+    EXPECT_EQ(v.Contagem(8), (std::vector<int>{2, 1, 0, 1})); // type 56
+}
+
+TEST(ValidaRegistros, InvalidTypesAndTheMissingTotals) {
+    teste::ExecucaoValidacao v;
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), ConstrutorRegistro("5x"),
+                                  ConstrutorRegistro("60").Em(3, "Q"), ConstrutorRegistro("88")})));
+    EXPECT_EQ(Achados(v),
+              (std::vector<Achado>{
+                  {'R', 3, "5x", 1, 2, "tipo de registro ('5x') inválido (veja item 7 do AnexoVI-RICMS/TV)."},
+                  {'R', 4, "60", 3, 3,
+                   "Identificação Mestre/Analítico ('Q') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do AnexoVI-RICMS/TV)."},
+                  {'R', 5, "00", 0, 0, kSemNoventa}}));
+    // The closing finding counts in the unknown-type column, while its line stays accepted in column 19 (88):
+    // the total then holds 3 accepted and 3 rejected lines out of 5.
+    EXPECT_EQ(v.Contagem(19), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(v.Contagem(21), (std::vector<int>{5, 3, 0, 3}));
+    EXPECT_EQ(v.dados.controle.soma_arquivo, 0.0);
+}
+
+TEST(ValidaRegistros, ASecondHeaderCancelsNamingItsLine) {
+    for (const char* tipo : {"10", "11"}) {
+        teste::ExecucaoValidacao v;
+        std::vector<std::string> linhas{Registro10(), Registro11()};
+        while (linhas.size() < 56) linhas.push_back(ConstrutorRegistro("56"));
+        linhas.push_back(tipo == std::string("10") ? Registro10() : Registro11());
+        linhas.push_back(Registro90(58));
+        EXPECT_FALSE(v.Valida(ComCRLF(linhas)));
+        EXPECT_EQ(v.UnicaMensagem(),
+                  (std::vector<std::string>{"VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO", "",
+                                            std::string("- O registro número 57 é do tipo ") + tipo + ":",
+                                            std::string("  só pode existir um registro tipo ") + tipo + " por arquivo."}));
+    }
+}
+
+TEST(ValidaArquivo, CountTableOfACleanFile) {
+    teste::ExecucaoValidacao v;
+    std::vector<std::string> linhas{Registro10(), Registro11()};
+    while (linhas.size() < 9) linhas.push_back(ConstrutorRegistro("56"));
+    linhas.push_back(Registro90(10));
+    ASSERT_TRUE(v.Valida(ComCRLF(linhas)));
+    EXPECT_EQ(v.TamanhoLog(), 868u);
+    EXPECT_EQ(v.Contagem(21), (std::vector<int>{10, 10, 0, 0}));
+    EXPECT_EQ(v.Contagem(1), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_EQ(v.Contagem(8), (std::vector<int>{7, 7, 0, 0}));
+    EXPECT_EQ(v.Contagem(20), (std::vector<int>{1, 1, 0, 0}));
+    EXPECT_TRUE(v.interacao.mensagens.empty());
+}
+
+TEST(ValidaArquivo, RepeatedDigitCpfWarningUntilAugust2006) {
+    struct Caso {
+        const char* inicio;
+        const char* fim;
+        bool aviso;
+    };
+    for (const Caso c : {Caso{"20060801", "20060831", true}, Caso{"20060901", "20060930", false}}) {
+        teste::ExecucaoValidacao v;
+        v.dados.cpf_repetido = true; // as the CPF check leaves it
+        ASSERT_TRUE(v.Valida(ComCRLF({Registro10(c.inicio, c.fim), Registro11(), Registro90(3)})));
+        const auto achados = Achados(v);
+        if (!c.aviso) {
+            EXPECT_TRUE(achados.empty()) << c.inicio;
+            continue;
+        }
+        EXPECT_EQ(achados, (std::vector<Achado>{
+                               {'A', 3, "  ", 0, 0,
+                                "Foi encontrado pelo menos um CPF com dígitos repetidos (ex.: 111.111.111-11). Após "
+                                "01/09/2006, arquivos com esse tipo de ocorrência serão rejeitados."}}));
+    }
+}
+
+TEST(SomaControle, OnlyWhole128ByteBlocksCount) {
+    teste::PastaTemporaria pasta;
+    std::string conteudo(300, '\0');
+    conteudo[0] = 1;              // block 1, first integer: 1
+    conteudo[128 + 4] = '\xFF';   // block 2, second integer: -1 (0xFFFFFFFF)
+    conteudo[128 + 5] = '\xFF';
+    conteudo[128 + 6] = '\xFF';
+    conteudo[128 + 7] = '\xFF';
+    conteudo[128 + 8 + 3] = 0x10; // block 2, third integer: 0x10000000
+    conteudo[256] = 100;          // the last 44 bytes do not count
+    EXPECT_EQ(SomaControle(pasta.Grava("s.bin", conteudo)), 1.0 - 1.0 + 268435456.0);
+}
+
+TEST(ValidaArquivo, AcceptedFileGetsItsChecksum) {
+    teste::ExecucaoValidacao v;
+    const std::string conteudo = ComCRLF({Registro10(), Registro11(), Registro90(3)});
+    ASSERT_TRUE(v.Valida(conteudo));
+    EXPECT_EQ(v.dados.controle.soma_arquivo, SomaControle(v.pasta.Caminho() / "arquivo.txt"));
+    EXPECT_NE(v.dados.controle.soma_arquivo, 0.0);
+}
+
+TEST(ValidaArquivo, BinaryGarbageEndsInFindings) {
+    teste::ExecucaoValidacao v;
+    std::string lixo;
+    for (int i = 0; i < 5000; ++i) lixo += static_cast<char>((i * 7919) % 256);
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11()}) + lixo));
+    const auto achados = Achados(v);
+    ASSERT_FALSE(achados.empty());
+    EXPECT_EQ(achados.back().texto, kSemNoventa);
+}
+
+TEST(ValidaArquivo, AnUnreadableFileIsAnUnexpectedError) {
+    teste::ExecucaoValidacao v;
+    EXPECT_FALSE(v.ValidaArquivoExistente(v.pasta.Caminho()));
+    const auto mensagem = v.UnicaMensagem();
+    ASSERT_EQ(mensagem.size(), 3u);
+    EXPECT_EQ(mensagem[0], "VALIDAÇÃO CANCELADA - ERRO NÃO PREVISTO");
+    EXPECT_EQ(mensagem[2].rfind("- Erro (21): ", 0), 0u) << mensagem[2]; // EISDIR
+}
+
+} // namespace quivelar

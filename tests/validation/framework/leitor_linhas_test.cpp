@@ -1,0 +1,74 @@
+#include "validation/framework/leitor_linhas.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/pasta_temporaria.h"
+
+namespace quivelar {
+
+namespace {
+
+// Every line of `conteudo` as (its first 126 characters, its length).
+std::vector<std::pair<std::string, std::size_t>> Linhas(const teste::PastaTemporaria& pasta, std::string_view conteudo) {
+    LeitorLinhas leitor;
+    leitor.Abre(pasta.Grava("f.txt", conteudo));
+    std::vector<std::pair<std::string, std::size_t>> linhas;
+    while (!leitor.Fim()) {
+        const auto l = leitor.Proxima();
+        linhas.emplace_back(std::string(l.inicio), l.comprimento);
+    }
+    return linhas;
+}
+
+} // namespace
+
+TEST(LeitorLinhas, LineEnds) {
+    teste::PastaTemporaria pasta;
+    using L = std::vector<std::pair<std::string, std::size_t>>;
+    struct Caso {
+        std::string conteudo;
+        L esperado;
+    };
+    const Caso casos[] = {
+        {"", {}},
+        {"\r\n", {{"", 0}}},
+        {"\r", {{"", 0}}},
+        {"ab", {{"ab", 2}}},                            // end of file ends a line
+        {"ab\r\ncd\r\n", {{"ab", 2}, {"cd", 2}}},
+        {"ab\rcd", {{"ab", 2}, {"cd", 2}}},             // CR alone ends a line
+        {"ab\ncd\n", {{"ab\ncd\n", 6}}},                // LF alone does not
+        {"\r\n\r\n", {{"", 0}, {"", 0}}},
+        {"a\r\r\nb", {{"a", 1}, {"", 0}, {"b", 1}}},
+        {std::string("a\0b\r\n", 5), {{std::string("a\0b", 3), 3}}},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Linhas(pasta, c.conteudo), c.esperado) << c.conteudo;
+}
+
+TEST(LeitorLinhas, KeepsOnlyTheFirst126ColumnsOfALongLine) {
+    teste::PastaTemporaria pasta;
+    std::string longa(200, 'x');
+    longa[125] = 'y';
+    const auto linhas = Linhas(pasta, longa + "\r\nz");
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0].first, std::string(125, 'x') + "y");
+    EXPECT_EQ(linhas[0].second, 200u);
+}
+
+TEST(LeitorLinhas, LineEndSplitAcrossReadBlocks) {
+    // The reader reads 1 MiB at a time: put the CR as the last byte of the first block and the LF first in the
+    // next, and a line that spans the boundary.
+    teste::PastaTemporaria pasta;
+    constexpr std::size_t kBloco = 1 << 20;
+    std::string conteudo(kBloco - 1, 'a');
+    conteudo += "\r\nb";
+    conteudo += std::string(kBloco, 'c');
+    const auto linhas = Linhas(pasta, conteudo);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0].second, kBloco - 1);
+    EXPECT_EQ(linhas[1].second, kBloco + 1);
+    EXPECT_EQ(linhas[1].first.substr(0, 2), "bc");
+}
+
+} // namespace quivelar
