@@ -1,6 +1,10 @@
 // Whole files through ValidaArquivo: the pre-read and its cancel messages, the first two records, the line
 // reader's findings, the dispatch, the end-of-file findings, the count table and the checksum.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "base/cp1252.h"
 #include "support/construtor_registro.h"
@@ -231,6 +235,49 @@ TEST(ValidaArquivo, AnUnreadableFileIsAnUnexpectedError) {
     ASSERT_EQ(mensagem.size(), 3u);
     EXPECT_EQ(mensagem[0], "VALIDAÇÃO CANCELADA - ERRO NÃO PREVISTO");
     EXPECT_EQ(mensagem[2].rfind("- Erro (21): ", 0), 0u) << mensagem[2]; // EISDIR
+}
+
+} // namespace quivelar
+
+namespace quivelar {
+
+namespace {
+
+long long DispositivoDe(const std::filesystem::path& p) {
+    struct stat info {};
+    return ::stat(p.c_str(), &info) == 0 ? static_cast<long long>(info.st_dev) : -1;
+}
+
+} // namespace
+
+// A file on another filesystem than the program folder's and the root's (removable media) is validated from a
+// working copy "apt.aut"; a file on the root filesystem is read in place wherever the program folder lies.
+TEST(PreLeitura, WorkingCopyOfAFileOnAnotherFilesystem) {
+    const std::filesystem::path outro = "/dev/shm";
+    if (DispositivoDe(outro) < 0 || DispositivoDe(outro) == DispositivoDe("/") ||
+        DispositivoDe(std::filesystem::temp_directory_path()) != DispositivoDe("/"))
+        GTEST_SKIP() << "needs /dev/shm on a filesystem of its own and the temporary folder on the root's";
+
+    const std::string conteudo = ComCRLF({Registro10(), Registro11(), Registro90(3)});
+    const auto arquivo_removivel = outro / ("quivelar-teste-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(arquivo_removivel, std::ios::binary) << conteudo;
+    {
+        teste::ExecucaoValidacao v; // program folder under the temporary folder, on the root filesystem
+        EXPECT_TRUE(v.ValidaArquivoExistente(arquivo_removivel));
+        const auto copia = v.pasta_temp / "apt.aut";
+        ASSERT_TRUE(std::filesystem::exists(copia));
+        EXPECT_EQ(std::filesystem::file_size(copia), conteudo.size());
+        EXPECT_EQ(v.dados.controle.origem_dados, arquivo_removivel.string());
+    }
+    std::filesystem::remove(arquivo_removivel);
+
+    teste::ExecucaoValidacao v;
+    const auto programa_removivel = outro / ("quivelar-programa-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(programa_removivel / "Temp");
+    AmbienteValidacao ambiente{v.interacao, v.relogio, v.progresso, programa_removivel, programa_removivel / "Temp"};
+    EXPECT_TRUE(ValidaArquivo(ambiente, v.dados, Geracao::G4, v.pasta.Grava("local.txt", conteudo)));
+    EXPECT_FALSE(std::filesystem::exists(programa_removivel / "Temp" / "apt.aut"));
+    std::filesystem::remove_all(programa_removivel);
 }
 
 } // namespace quivelar
