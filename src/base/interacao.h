@@ -1,9 +1,11 @@
-// What the core asks of the person at the keyboard: message boxes, questions and the progress display. The
-// window answers with Qt, the command line with its streams and flags, the tests with a scripted fake.
+// What the core asks of the person at the keyboard: message boxes, questions, file choices and the progress
+// display. The window answers with Qt, the command line with its streams and flags, the tests with a scripted
+// fake.
 //
 // Every text crossing this seam is Windows-1252, as the rest of the core; the front ends convert.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +22,23 @@ struct QuadroProgresso {
     int segmentos_feitos = 0; // of the 33 segments, how many from the left are done
 };
 
+// What a file chooser is asked to show.
+struct PedidoArquivo {
+    std::string titulo;          // the dialog's title
+    std::string filtro;          // pairs "description|patterns|...", as "textos (*.txt)|*.txt|todos (*.*)|*.*"
+    std::filesystem::path pasta; // the folder the dialog starts in
+};
+
 class Interacao {
 public:
     virtual ~Interacao() = default;
 
     // A modal message box. `linhas` are the message's lines; an empty line stands for a blank line.
     virtual Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas, Botoes botoes) = 0;
+
+    // An "open file" dialog. The chosen file's path, or an empty path when the person cancels or no one can
+    // choose.
+    [[nodiscard]] virtual std::filesystem::path EscolheArquivo(const PedidoArquivo& pedido) = 0;
 
     // The progress display: shown in its active look with this caption, percentage and segments.
     virtual void MostraProgresso(const QuadroProgresso& quadro) = 0;

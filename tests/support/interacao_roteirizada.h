@@ -1,8 +1,10 @@
-// A scripted Interacao: records every message (converted to UTF-8) and every progress redraw, and answers
-// questions from a queue (NAO when the queue is empty).
+// A scripted Interacao: records every message (converted to UTF-8), every file chooser shown and every progress
+// redraw; answers questions from a queue (NAO when the queue is empty) and file choosers from another (a cancel
+// when it is empty).
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,11 +32,20 @@ public:
         respostas.pop_front();
         return r;
     }
+    std::filesystem::path EscolheArquivo(const PedidoArquivo& pedido) override {
+        pedidos_arquivo.push_back(pedido);
+        if (arquivos.empty()) return {};
+        std::filesystem::path escolhido = std::move(arquivos.front());
+        arquivos.pop_front();
+        return escolhido;
+    }
     void MostraProgresso(const QuadroProgresso& quadro) override { quadros.push_back(quadro); }
     void ProgressoOcioso() override { ++ociosos; }
 
     std::vector<MensagemMostrada> mensagens;
     std::deque<Resposta> respostas;
+    std::vector<PedidoArquivo> pedidos_arquivo;
+    std::deque<std::filesystem::path> arquivos; // the files "chosen", in order; an empty path cancels
     std::vector<QuadroProgresso> quadros;
     int ociosos = 0;
 };
