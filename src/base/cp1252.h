@@ -98,6 +98,12 @@ constexpr bool IguaisSemCaixa(std::string_view a, std::string_view b) {
     return true;
 }
 
+// The text without trailing blanks (a fixed-width field read back without its padding).
+constexpr std::string_view SemBrancosFinais(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
 // The text without leading and trailing blanks.
 constexpr std::string_view SemBrancos(std::string_view s) {
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);

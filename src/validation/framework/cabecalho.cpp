@@ -1,6 +1,7 @@
 #include "validation/framework/cabecalho.h"
 
 #include "base/binario.h"
+#include "base/cp1252.h"
 
 namespace quivelar {
 
@@ -26,11 +27,7 @@ void EscreveControle(EscritorBinario& e, const CabecalhoControle& c) {
 }
 
 // Texts read back without their blank padding, so a header reads back equal to the one written.
-std::string TextoLido(LeitorBinario& l, std::size_t largura) {
-    auto t = l.Texto(largura);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return std::string(t);
-}
+std::string TextoLido(LeitorBinario& l, std::size_t largura) { return std::string(SemBrancosFinais(l.Texto(largura))); }
 
 CabecalhoControle LeControle(LeitorBinario& l) {
     CabecalhoControle c;

@@ -1,19 +1,11 @@
 #include "validation/framework/critica.h"
 
 #include "base/binario.h"
+#include "base/cp1252.h"
 #include "validation/framework/cabecalho.h"
 
 namespace quivelar {
 
-namespace {
-
-// Fixed-width texts read back without their blank padding.
-std::string_view SemBrancosFinais(std::string_view t) {
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-    return t;
-}
-
-} // namespace
 
 std::string Critica::Serializa() const {
     EscritorBinario e;
