@@ -1,0 +1,135 @@
+#include "validation/fields/primitivas.h"
+
+#include <array>
+#include <cstddef>
+
+#include "validation/fields/data.h"
+
+namespace quivelar {
+
+namespace {
+
+constexpr bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool SoBrancos(std::string_view texto) {
+    return texto.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// True when `c` occurs in `conjunto`, letters without regard to case.
+constexpr bool Pertence(char c, std::string_view conjunto) {
+    for (const char membro : conjunto)
+        if (Maiuscula(membro) == Maiuscula(c)) return true;
+    return false;
+}
+
+// Windows-1252 capitals: the ASCII letters, the accented small letters à-þ (but ÷) and š, œ, ž, ÿ.
+constexpr unsigned char Maiuscula1252(unsigned char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<unsigned char>(c - 0x20);
+    switch (c) {
+    case 0x9A:
+        return 0x8A;
+    case 0x9C:
+        return 0x8C;
+    case 0x9E:
+        return 0x8E;
+    case 0xFF:
+        return 0x9F;
+    default:
+        return c;
+    }
+}
+
+// For each byte, whether its capital is one of the forbidden characters.
+constexpr std::array<bool, 256> kInvalido = [] {
+    std::array<bool, 256> tabela{};
+    for (int b = 0; b < 256; ++b) {
+        const unsigned char capital = Maiuscula1252(static_cast<unsigned char>(b));
+        for (const char c : kCaracteresInvalidos)
+            if (static_cast<unsigned char>(c) == capital) tabela[static_cast<std::size_t>(b)] = true;
+    }
+    return tabela;
+}();
+
+} // namespace
+
+int ValidaDigitos(std::string_view campo) {
+    for (const char c : campo)
+        if (!EhDigito(c)) return 3;
+    return 1;
+}
+
+int ValidaNumero(std::string_view campo) {
+    if (ValidaDigitos(campo) != 1) return 3;
+    return campo.find_first_not_of('0') == std::string_view::npos ? 2 : 1;
+}
+
+int ValidaValor(std::string_view campo) {
+    const int numero = ValidaNumero(campo);
+    if (numero != 1) return numero;
+    // Above 999999999 once the leading zeros are gone: ten digits from 1000000000, or more than ten digits.
+    const std::string_view significativos = campo.substr(campo.find_first_not_of('0'));
+    if (significativos.size() > 10 || (significativos.size() == 10 && significativos >= "1000000000"))
+        return 9;
+    return 1;
+}
+
+int ValidaInicio(std::string_view campo, std::string_view conjunto) {
+    const int inicio = ValidaInicio(campo);
+    if (inicio != 1) return inicio;
+    return Pertence(campo.front(), conjunto) ? 1 : 4;
+}
+
+int ValidaInicio(std::string_view campo) {
+    if (SoBrancos(campo)) return 3;
+    return campo.front() == ' ' ? 2 : 1;
+}
+
+int ValidaCodigo(std::string_view campo, const ListaCodigos& lista) {
+    if (campo.empty() || campo.front() == ' ') return 2;
+    const auto largura = static_cast<std::size_t>(lista.largura);
+    if (largura == 0 || campo.size() < largura) return 4;
+    for (std::size_t i = 0; i + largura <= lista.codigos.size(); i += largura)
+        if (IguaisSemCaixa(campo.substr(0, largura), lista.codigos.substr(i, largura))) return 1;
+    return 4;
+}
+
+int ValidaUF(const ContextoCampos& contexto, std::string_view uf) {
+    bool listada = false;
+    for (std::size_t i = 0; i + 2 <= kUFs.size(); i += 3)
+        if (IguaisSemCaixa(uf, kUFs.substr(i, 2))) listada = true;
+    if (!listada) return 4;
+    if (IguaisSemCaixa(uf, contexto.uf)) return 1;
+    return IguaisSemCaixa(uf, "EX") ? 3 : 2;
+}
+
+int ValidaData(const ContextoCampos& contexto, std::string_view data) {
+    if (!EhData(data)) return 4;
+    if (data < contexto.data_inicial) return 3;
+    return data <= contexto.data_final ? 1 : 2;
+}
+
+int ValidaDataRetroativa(const ContextoCampos& contexto, std::string_view data) {
+    const int resultado = ValidaData(contexto, data);
+    if (resultado != 3 || !EhData(contexto.data_final)) return resultado;
+    return NumeroData(data) < MesesAntes(contexto.data_final, 13) ? 5 : 3;
+}
+
+int ValidaSerie(std::string_view serie) {
+    const std::string_view aparada = SemBrancos(serie);
+    if (aparada.empty()) return 0;
+    if (aparada.find_first_not_of('0') == std::string_view::npos) return 1;
+    if (IguaisSemCaixa(aparada, "UN")) return 2;
+    if (!Pertence(serie.front(), kInicioTexto)) return 3;
+    return TemCaracterInvalido(serie) ? 3 : 0;
+}
+
+bool TemCaracterInvalido(std::string_view texto) {
+    for (const char c : texto)
+        if (kInvalido[static_cast<unsigned char>(c)]) return true;
+    return false;
+}
+
+} // namespace quivelar
