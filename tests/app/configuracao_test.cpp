@@ -1,0 +1,75 @@
+#include "app/configuracao.h"
+
+#include <gtest/gtest.h>
+
+#include "base/arquivo.h"
+#include "support/pasta_temporaria.h"
+
+namespace quivelar {
+
+namespace {
+
+std::string Configuracao(std::string_view caminho) {
+    std::string conteudo = "52 " + std::string(caminho);
+    conteudo.resize(503, ' ');
+    return conteudo;
+}
+
+} // namespace
+
+TEST(LeConfiguracao, MissingFileIsCreatedWithTheProgramFolder) {
+    teste::PastaTemporaria pasta;
+    const std::string programa = pasta.Caminho().string();
+    EXPECT_EQ(LeConfiguracao(pasta.Caminho()), programa);
+    EXPECT_EQ(LeArquivo(pasta.Caminho() / "quivelar.ini"), Configuracao(programa));
+}
+
+TEST(LeConfiguracao, ReadsTheRememberedPathWithoutBlanks) {
+    teste::PastaTemporaria pasta;
+    const auto ini = pasta.Grava("quivelar.ini", Configuracao("  /dados/jo\xE3o/marco.txt"));
+    EXPECT_EQ(LeConfiguracao(pasta.Caminho()), "/dados/jo\xE3o/marco.txt");
+    EXPECT_EQ(LeArquivo(ini), Configuracao("  /dados/jo\xE3o/marco.txt"));
+}
+
+TEST(LeConfiguracao, DamagedFileFallsBackAndIsRewrittenWhole) {
+    const std::string bom = Configuracao("/dados/marco.txt");
+    const std::string casos[] = {
+        "",                                        // empty
+        bom.substr(0, 40),                         // short
+        bom + "x",                                 // one byte too many
+        "53 " + bom.substr(3),                     // not our mark
+        bom.substr(0, 20) + '\0' + bom.substr(21), // binary junk in the field
+        std::string(503, '\0'),
+    };
+    for (const auto& conteudo : casos) {
+        teste::PastaTemporaria pasta;
+        const auto ini = pasta.Grava("quivelar.ini", conteudo);
+        EXPECT_EQ(LeConfiguracao(pasta.Caminho()), pasta.Caminho().string()) << conteudo.size();
+        EXPECT_EQ(LeArquivo(ini), Configuracao(pasta.Caminho().string())) << conteudo.size();
+        EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "quivelar.ini.novo"));
+    }
+}
+
+TEST(GravaConfiguracao, NextReadGivesThePathBack) {
+    teste::PastaTemporaria pasta;
+    GravaConfiguracao(pasta.Caminho(), "/m\xEDdias/a\xE7\xE3o.txt"); // Windows-1252 bytes kept as they are
+    EXPECT_EQ(LeArquivo(pasta.Caminho() / "quivelar.ini"), Configuracao("/m\xEDdias/a\xE7\xE3o.txt"));
+    EXPECT_EQ(LeConfiguracao(pasta.Caminho()), "/m\xEDdias/a\xE7\xE3o.txt");
+}
+
+TEST(GravaConfiguracao, PathLongerThanTheFieldIsNotRemembered) {
+    teste::PastaTemporaria pasta;
+    const std::string cabe = "/" + std::string(499, 'a');
+    GravaConfiguracao(pasta.Caminho(), cabe);
+    EXPECT_EQ(LeConfiguracao(pasta.Caminho()), cabe);
+    GravaConfiguracao(pasta.Caminho(), cabe + "b");
+    EXPECT_EQ(LeConfiguracao(pasta.Caminho()), pasta.Caminho().string());
+}
+
+TEST(GravaConfiguracao, MissingProgramFolderIsIgnored) {
+    teste::PastaTemporaria pasta;
+    GravaConfiguracao(pasta.Caminho() / "nao-existe", "/dados/marco.txt");
+    EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "nao-existe"));
+}
+
+} // namespace quivelar
