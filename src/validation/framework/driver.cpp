@@ -249,34 +249,4 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
     return false;
 }
 
-double SomaControle(const std::filesystem::path& caminho) {
-    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw ErroSistema::DeErrno("Erro ao abrir", caminho.string());
-    constexpr std::size_t kBloco = 128;
-    std::vector<unsigned char> buffer(kBloco * 8192);
-    std::size_t guardados = 0; // bytes of an incomplete block carried to the next read
-    double soma = 0;           // summed one integer at a time, in file order, as a double
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data() + guardados, buffer.size() - guardados);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const auto erro = ErroSistema::DeErrno("Erro ao ler", caminho.string());
-            ::close(fd);
-            throw erro;
-        }
-        if (n == 0) break;
-        const std::size_t total = guardados + static_cast<std::size_t>(n);
-        const std::size_t inteiros = total / kBloco * kBloco;
-        for (std::size_t i = 0; i < inteiros; i += 4)
-            soma += static_cast<std::int32_t>(static_cast<std::uint32_t>(buffer[i]) |
-                                              static_cast<std::uint32_t>(buffer[i + 1]) << 8 |
-                                              static_cast<std::uint32_t>(buffer[i + 2]) << 16 |
-                                              static_cast<std::uint32_t>(buffer[i + 3]) << 24);
-        guardados = total - inteiros;
-        std::memmove(buffer.data(), buffer.data() + inteiros, guardados);
-    }
-    ::close(fd);
-    return soma;
-}
-
 } // namespace quivelar

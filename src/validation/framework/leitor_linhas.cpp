@@ -50,6 +50,25 @@ bool LeitorLinhas::Recarrega() {
 bool LeitorLinhas::Fim() { return pos_ >= fim_ && (fd_ < 0 || !Recarrega()); }
 
 LinhaLida LeitorLinhas::Proxima() {
+    // Usual case: the whole line and its carriage return are in the buffer; the view points into it.
+    if (pos_ < fim_) {
+        const char* inicio = buffer_.get() + pos_;
+        const std::size_t disponivel = fim_ - pos_;
+        if (const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', disponivel))) {
+            const auto comprimento = static_cast<std::size_t>(cr - inicio);
+            const std::string_view linha(inicio, std::min(comprimento, kLargura));
+            pos_ += comprimento + 1;
+            if (pos_ < fim_) {
+                if (buffer_[pos_] == '\n') ++pos_;
+                return {linha, comprimento};
+            }
+            // The carriage return ends the buffer: keep the line before a line feed is looked for.
+            std::memcpy(inicio_.data(), linha.data(), linha.size());
+            if (Recarrega() && buffer_[pos_] == '\n') ++pos_;
+            return {{inicio_.data(), linha.size()}, comprimento};
+        }
+    }
+    // The line runs past the buffer: keep its start aside while the buffer is refilled.
     std::size_t comprimento = 0;
     for (;;) {
         if (pos_ >= fim_ && !Recarrega()) break; // end of file ends the line
@@ -57,10 +76,7 @@ LinhaLida LeitorLinhas::Proxima() {
         const std::size_t disponivel = fim_ - pos_;
         const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', disponivel));
         const std::size_t trecho = cr ? static_cast<std::size_t>(cr - inicio) : disponivel;
-        if (comprimento < kColunasRegistro) {
-            const std::size_t n = std::min(trecho, kLargura - comprimento);
-            std::memcpy(inicio_.data() + comprimento, inicio, n);
-        }
+        if (comprimento < kLargura) std::memcpy(inicio_.data() + comprimento, inicio, std::min(trecho, kLargura - comprimento));
         comprimento += trecho;
         pos_ += trecho;
         if (cr) {
