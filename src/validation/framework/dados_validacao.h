@@ -33,6 +33,8 @@ struct DadosValidacao {
 
     // Set when a CPF made of one repeated digit was accepted; cleared before each validation.
     bool cpf_repetido = false;
+    // `CFOPQuatroDigitos`: the outcome of the latest four-digit test of a CFOP; lives as long as the program.
+    bool cfop_quatro_digitos = false;
 };
 
 // Resets what the reports read before a new run or a load (`LimpaDadosValidacao`): the count-table columns of
