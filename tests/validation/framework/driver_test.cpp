@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "base/cp1252.h"
@@ -208,6 +209,25 @@ TEST(SomaControle, OnlyWhole128ByteBlocksCount) {
     conteudo[128 + 8 + 3] = 0x10; // block 2, third integer: 0x10000000
     conteudo[256] = 100;          // the last 44 bytes do not count
     EXPECT_EQ(SomaControle(pasta.Grava("s.bin", conteudo)), 1.0 - 1.0 + 268435456.0);
+}
+
+TEST(SomaControle, SumsPastTwoToThe53AsADoubleDoes) {
+    // 24 MiB of the largest integers: the running sum passes 2^53, where a double starts rounding.
+    teste::PastaTemporaria pasta;
+    std::string conteudo(24u << 20, '\0');
+    for (std::size_t i = 0; i < conteudo.size(); i += 4) {
+        conteudo[i] = static_cast<char>(i % 28 == 0 ? 0xFE : 0xFF); // 2147483646 or 2147483647
+        conteudo[i + 1] = conteudo[i + 2] = '\xFF';
+        conteudo[i + 3] = 0x7F;
+    }
+    double esperado = 0;
+    for (std::size_t i = 0; i < conteudo.size(); i += 4) {
+        std::int32_t v;
+        std::memcpy(&v, conteudo.data() + i, 4);
+        esperado += v;
+    }
+    ASSERT_GT(esperado, 9007199254740992.0);
+    EXPECT_EQ(SomaControle(pasta.Grava("grande.bin", conteudo)), esperado);
 }
 
 TEST(ValidaArquivo, AcceptedFileGetsItsChecksum) {
