@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct Inventario {
 
 struct DadosValidacao {
     Geracao geracao = Geracao::G4;
+    // The file the reports name as the current one (`ArquivoTrabalho`): the file read by the validation
+    // (the chosen one or its working copy), or the report file or media being shown.
+    std::filesystem::path arquivo_trabalho;
     CabecalhoControle controle;
     Registro registro10;
     Registro registro11;

@@ -72,6 +72,7 @@ void Carrega(ContextoValidacao& ctx, std::string_view linha, Registro& buffer, v
 
 bool PreLeitura(ContextoValidacao& ctx) {
     ctx.arquivo_trabalho = ArquivoDeTrabalho(ctx);
+    ctx.dados.arquivo_trabalho = ctx.arquivo_trabalho;
     PreencheCabecalhoControle(ctx);
     CriaLogCriticas(ctx);
     ctx.ambiente.progresso.Processando(3, Processo::VALIDACAO);
