@@ -15,7 +15,9 @@
 #include "base/relogio.h"
 #include "validation/framework/critica.h"
 #include "validation/framework/dados_validacao.h"
+#include "validation/framework/indices_validacao.h"
 #include "validation/framework/leitor_linhas.h"
+#include "validation/framework/ordem.h"
 #include "validation/framework/registro.h"
 
 namespace quivelar {
@@ -71,8 +73,15 @@ public:
     Registro registro60m, registro60a, registro60r, registro61, registro70, registro71;
     Registro registro74, registro75, registro76, registro77, registro85, registro86, registro88;
 
+    // The key indexes and record stores of the cross-record checks.
+    IndicesValidacao indices;
+
     // Order key of the last line that had one (38 characters, blank-padded).
-    std::string chave_ordem_anterior;
+    ChaveOrdem chave_ordem_anterior;
+    // The CFOP of the previous type-54 record (4 columns; 3 in the oldest layout), blank before the first.
+    std::array<char, 4> cfop_anterior_54{' ', ' ', ' ', ' '};
+    // The situation (column 126) of the type-50 record that the last type-54 item was matched with.
+    char situacao_nota50 = ' ';
 
     [[nodiscard]] std::string_view TipoAtual() const { return {tipo_atual.data(), tipo_atual.size()}; }
     void DefineTipoAtual(std::string_view tipo) {

@@ -1,0 +1,231 @@
+#include "validation/framework/acumulacao.h"
+
+#include <array>
+#include <optional>
+
+#include "validation/framework/numero.h"
+
+namespace quivelar {
+
+namespace {
+
+// Value kinds of `TotaisRegistroMes`.
+constexpr int kContagem = 1, kContabil = 2, kBase = 3, kIcms = 4;
+constexpr int kEntradas = 1, kSaidas = 2;
+
+// A field by its first column and width; width 0 is no field.
+struct Campo {
+    int coluna = 0;
+    int largura = 0;
+};
+
+// A record whose amounts go to the sums as they stand: count, valor contábil, base and ICMS of a fiscal
+// document or service bill.
+struct Documento {
+    int tipo;
+    int grupo;
+    int coluna_situacao;        // 0: every situation adds
+    std::string_view situacoes; // the situations that add
+    Campo contabil, base, icms; // no field adds nothing to that kind
+    Campo cfop;                 // no field: always saídas
+    int coluna_data;
+};
+
+constexpr std::array<Documento, 6> kDocumentos = {{
+    {50, 1, 126, "N", {57, 13}, {70, 13}, {83, 13}, {52, 4}, 31},
+    {51, 2, 126, "N", {54, 13}, {}, {}, {50, 4}, 31},
+    {53, 3, 96, "N", {}, {57, 13}, {70, 13}, {52, 4}, 31},
+    {61, 7, 0, "", {58, 13}, {71, 13}, {84, 12}, {}, 31},
+    {70, 8, 126, "N", {56, 13}, {69, 14}, {83, 14}, {52, 4}, 31},
+    {76, 9, 126, "NEX", {62, 13}, {75, 13}, {88, 12}, {47, 4}, 52},
+}};
+
+// The oldest layout: three-digit CFOPs at other columns, no record 76.
+constexpr std::array<Documento, 5> kDocumentosG1 = {{
+    {50, 1, 126, "N", {57, 13}, {70, 13}, {83, 13}, {54, 3}, 31},
+    {51, 2, 126, "N", {54, 13}, {}, {}, {51, 3}, 31},
+    {53, 3, 96, "N", {}, {57, 13}, {70, 13}, {54, 3}, 31},
+    {61, 7, 0, "", {58, 13}, {71, 13}, {84, 12}, {}, 31},
+    {70, 8, 126, "N", {56, 13}, {69, 14}, {83, 14}, {52, 4}, 31},
+}};
+
+// The columns of the type-54 item and of the type-60A record that differ in the oldest layout.
+struct Colunas54 {
+    Campo cfop, item;
+};
+constexpr Colunas54 kItem54{{28, 4}, {35, 3}};
+constexpr Colunas54 kItem54G1{{30, 3}, {33, 3}};
+
+struct Colunas60A {
+    Campo situacao, valor;
+};
+constexpr Colunas60A kAnalitico60{{32, 4}, {36, 12}};
+constexpr Colunas60A kAnalitico60G1{{15, 4}, {19, 12}};
+
+std::string_view Texto(const Registro& r, Campo c) {
+    return r.Campo(c.coluna, c.largura);
+}
+
+// An amount in reais (the field holds cents); 0 for no field; empty when the field does not read as a number.
+std::optional<double> Montante(const Registro& r, Campo c) {
+    if (c.largura == 0) return 0.0;
+    const auto centavos = LeInteiro(Texto(r, c));
+    if (!centavos) return std::nullopt;
+    return static_cast<double>(*centavos) / 100.0;
+}
+
+// Entradas or saídas by the CFOP. The oldest layout compares the three-digit code with "400" as text; the
+// others take the number without leading zeros, whose text from "4" on is an exit.
+std::optional<int> Direcao(Geracao geracao, std::string_view cfop) {
+    auto valor = LeInteiro(cfop);
+    if (!valor) return std::nullopt;
+    if (geracao == Geracao::G1) return cfop < "400" ? kEntradas : kSaidas;
+    while (*valor >= 10)
+        *valor /= 10;
+    return *valor >= 4 ? kSaidas : kEntradas;
+}
+
+// The month AAAAMM of the first six characters of a date.
+std::optional<std::int64_t> MesDe(std::string_view data) {
+    return LeInteiro(data.substr(0, 6));
+}
+
+void Adiciona(TotaisRegistroMes& totais, int grupo, int direcao, std::int64_t mes, double contabil,
+              double base, double icms) {
+    if (mes > 999999 || !totais.TemMes(static_cast<int>(mes))) return;
+    const int m = static_cast<int>(mes);
+    totais.Soma(kContagem, grupo, direcao, m, 1.0);
+    totais.Soma(kContabil, grupo, direcao, m, contabil);
+    totais.Soma(kBase, grupo, direcao, m, base);
+    totais.Soma(kIcms, grupo, direcao, m, icms);
+}
+
+void AcumulaDocumento(ContextoValidacao& ctx, const Documento& d) {
+    const Registro& r = ctx.linha_atual;
+    if (d.coluna_situacao != 0 &&
+        d.situacoes.find(Maiuscula(r.Coluna(d.coluna_situacao))) == std::string_view::npos)
+        return;
+    const auto contabil = Montante(r, d.contabil);
+    const auto base = Montante(r, d.base);
+    const auto icms = Montante(r, d.icms);
+    const auto direcao =
+        d.cfop.largura == 0 ? std::optional<int>(kSaidas) : Direcao(ctx.geracao, Texto(r, d.cfop));
+    const auto mes = MesDe(r.Campo(d.coluna_data, 8));
+    if (!contabil || !base || !icms || !direcao || !mes) return;
+    Adiciona(ctx.dados.totais_registro_mes, d.grupo, *direcao, *mes, *contabil, *base, *icms);
+}
+
+// A type-54 item: valor contábil and ICMS of an ordinary item (numbered before 990) are computed from the
+// product value, IPI, discount, base and rate; the items from 990 on (freight, insurance, other expenses) add
+// their amount only.
+void Acumula54(ContextoValidacao& ctx) {
+    if (Maiuscula(ctx.situacao_nota50) != 'N') return;
+    const Registro& r = ctx.linha_atual;
+    const Colunas54& c = ctx.geracao == Geracao::G1 ? kItem54G1 : kItem54;
+    const auto produto = LeInteiro(r.Campo(63, 12));
+    const auto desconto = LeInteiro(r.Campo(75, 12));
+    const auto base = LeInteiro(r.Campo(87, 12));
+    const auto direcao = Direcao(ctx.geracao, Texto(r, c.cfop));
+    const auto mes = MesDe(ctx.dados.registro10.Campo(108, 8));
+    if (!LeInteiro(Texto(r, c.item)) || !produto || !desconto || !base || !direcao || !mes) return;
+
+    std::int64_t contabil = *desconto;
+    double icms = 0;
+    if (Texto(r, c.item) < "990") {
+        const auto ipi = LeInteiro(r.Campo(111, 12));
+        const auto aliquota = LeInteiro(r.Campo(123, 4));
+        if (!ipi || !aliquota) return;
+        contabil = *produto + *ipi - *desconto;
+        icms = static_cast<double>(*base * *aliquota / 10000) / 100.0;
+    }
+    Adiciona(ctx.dados.totais_registro_mes, 4, *direcao, *mes, static_cast<double>(contabil) / 100.0,
+             static_cast<double>(*base) / 100.0, icms);
+}
+
+// Situations of a cash-register total that carry no rate: substitution ("F"), exempt ("I") and not taxed
+// ("N").
+bool SemAliquota(std::string_view situacao) {
+    const std::string_view s = SemBrancos(situacao);
+    return s.size() == 1 && (Maiuscula(s[0]) == 'F' || Maiuscula(s[0]) == 'I' || Maiuscula(s[0]) == 'N');
+}
+
+// A cash-register total by situation (60A) or by product (60R): with a rate (hundredths of a percent) it adds
+// its base and the ICMS at that rate; without one (F, I, N) its valor contábil only; other situations
+// nothing.
+void AcumulaECF(ContextoValidacao& ctx, int grupo, std::int64_t mes, Campo situacao, Campo valor,
+                Campo base) {
+    const Registro& r = ctx.linha_atual;
+    const auto montante = Montante(r, valor);
+    if (!montante) return;
+    if (const auto aliquota = LeInteiro(Texto(r, situacao))) {
+        const auto base_calculo = Montante(r, base);
+        if (!base_calculo) return;
+        Adiciona(ctx.dados.totais_registro_mes, grupo, kSaidas, mes, *montante, *base_calculo,
+                 static_cast<double>(*aliquota) / 10000.0 * *montante);
+    } else if (SemAliquota(Texto(r, situacao))) {
+        Adiciona(ctx.dados.totais_registro_mes, grupo, kSaidas, mes, *montante, 0, 0);
+    }
+}
+
+void Acumula60A(ContextoValidacao& ctx) {
+    const Colunas60A& c = ctx.geracao == Geracao::G1 ? kAnalitico60G1 : kAnalitico60;
+    if (const auto mes = MesDe(ctx.linha_atual.Campo(4, 8)))
+        AcumulaECF(ctx, 5, *mes, c.situacao, c.valor, c.valor);
+}
+
+// The month of a 60R record is written MMAAAA.
+void Acumula60R(ContextoValidacao& ctx) {
+    const Registro& r = ctx.linha_atual;
+    const std::array<char, 6> aaaamm{r.Coluna(6), r.Coluna(7), r.Coluna(8),
+                                     r.Coluna(9), r.Coluna(4), r.Coluna(5)};
+    if (const auto mes = LeInteiro({aaaamm.data(), aaaamm.size()}))
+        AcumulaECF(ctx, 6, *mes, {69, 4}, {37, 16}, {53, 16});
+}
+
+template <std::size_t N> const Documento* Busca(const std::array<Documento, N>& tabela, int tipo) {
+    for (const auto& d : tabela)
+        if (d.tipo == tipo) return &d;
+    return nullptr;
+}
+
+} // namespace
+
+void AcumulaValores(ContextoValidacao& ctx, int tipo) {
+    const bool g1 = ctx.geracao == Geracao::G1;
+    switch (tipo) {
+    case 54:
+        Acumula54(ctx);
+        return;
+    case 60:
+        switch (Maiuscula(ctx.linha_atual.Coluna(3))) {
+        case 'A':
+            Acumula60A(ctx);
+            break;
+        case 'R':
+            if (!g1) Acumula60R(ctx);
+            break;
+        default:
+            break;
+        }
+        return;
+    default:
+        break;
+    }
+    const Documento* d = g1 ? Busca(kDocumentosG1, tipo) : Busca(kDocumentos, tipo);
+    if (d != nullptr) AcumulaDocumento(ctx, *d);
+}
+
+void AcumulaInventario(ContextoValidacao& ctx) {
+    const Registro& r = ctx.linha_atual;
+    const auto valor = Montante(r, {38, 13});
+    if (!valor) return;
+    for (auto& inventario : ctx.dados.inventarios) {
+        if (inventario.data == r.Campo(3, 8)) {
+            ++inventario.registros;
+            inventario.valor += *valor;
+            return;
+        }
+    }
+}
+
+} // namespace quivelar

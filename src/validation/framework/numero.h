@@ -1,0 +1,27 @@
+// A field read as a whole number, for the sums of the validation summary and the declared totals. Reading
+// fails, instead of guessing, on anything but decimal digits: the value sums then skip the record.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "base/cp1252.h"
+
+namespace quivelar {
+
+// The value of a field of decimal digits, blanks around them allowed ("  0012" reads 12). Empty when the
+// field is blank, holds any other character (a sign, a decimal separator, a blank between digits) or has more
+// than 18 digits.
+[[nodiscard]] constexpr std::optional<std::int64_t> LeInteiro(std::string_view campo) {
+    const std::string_view digitos = SemBrancos(campo);
+    if (digitos.empty() || digitos.size() > 18) return std::nullopt;
+    std::int64_t valor = 0;
+    for (const char c : digitos) {
+        if (c < '0' || c > '9') return std::nullopt;
+        valor = valor * 10 + (c - '0');
+    }
+    return valor;
+}
+
+} // namespace quivelar
