@@ -1,0 +1,99 @@
+#include "validation/fields/cnpj.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "validation/fields/digitos.h"
+
+namespace quivelar {
+namespace {
+
+struct Caso {
+    std::string_view campo;
+    int esperado;
+};
+
+ContextoCampos PeriodoDe(std::string_view inicio) {
+    return {Geracao::G4, "TV", inicio, inicio, "50"};
+}
+
+TEST(DigitosVerificadores, FuncoesDeResto) {
+    for (const int soma : {0, 1, 11, 12, 22})
+        EXPECT_EQ(DigitoModulo11(soma), 0) << soma;
+    EXPECT_EQ(DigitoModulo11(9), 2);
+    EXPECT_EQ(DigitoModulo11(10), 1);
+
+    EXPECT_EQ(DigitoModulo10(0), 0);
+    EXPECT_EQ(DigitoModulo10(30), 0);
+    EXPECT_EQ(DigitoModulo10(77), 3);
+
+    EXPECT_EQ(DigitoModulo11Menos10(1), 0);  // r = 10
+    EXPECT_EQ(DigitoModulo11Menos10(11), 1); // r = 11
+    EXPECT_EQ(DigitoModulo11Menos10(9), 2);
+
+    EXPECT_EQ(DigitoModulo11Complemento(1), 1);  // r = 10
+    EXPECT_EQ(DigitoModulo11Complemento(11), 0); // r = 11
+    EXPECT_EQ(DigitoModulo11Complemento(9), 2);
+
+    EXPECT_EQ(DigitoResto11(21), 0); // remainder 10
+    EXPECT_EQ(DigitoResto11(16), 5);
+}
+
+TEST(DigitosVerificadores, SomasPonderadas) {
+    EXPECT_EQ(SomaPonderada("123", "321"), 1 * 3 + 2 * 2 + 3 * 1);
+    EXPECT_EQ(SomaPonderada("1A3", "321"), 1 * 3 + 3 * 1);          // a non-digit reads as 0
+    EXPECT_EQ(SomaPonderada("12", "3210"), 1 * 3 + 2 * 2);          // past the end reads as 0
+    EXPECT_EQ(SomaPonderada("12345", "21"), 1 * 2 + 2 * 1);         // past the weights: not weighed
+    EXPECT_EQ(SomaDigitosPonderada("97", "22"), (1 + 8) + (1 + 4)); // 18 and 14 add their digits
+    EXPECT_EQ(SomaDigitosPonderada("45", "21"), 8 + 5);
+}
+
+TEST(ValidaCNPJ, CNPJCPFZeroENaoDigito) {
+    bool repetido = false;
+    for (const auto& [campo, esperado] : std::vector<Caso>{
+             {"12345678000195", 1},
+             {"12345678000196", 4},
+             {"12345678000185", 4},
+             {"00000001000136", 1}, // a CNPJ that starts with 000 is a CNPJ
+             {"00012345678909", 2}, // CPF 123.456.789-09
+             {"00012345678900", 4},
+             {"00012345678919", 4},
+             // CPF 987.654.321-00: 10*9+9*8+8*7+7*6+6*5+5*4+4*3+3*2+2*1 = 330, 330 mod 11 = 0 -> 0;
+             // 11*9+10*8+9*7+8*6+7*5+6*4+5*3+4*2+3*1+2*0 = 375, 375 mod 11 = 1 -> 0.
+             {"00098765432100", 2},
+             {"01012345678909", 4}, // a valid CPF only after "000"
+             {"00000000000000", 3},
+             {"              ", 5},
+             {"1234567800019A", 5},
+             {" 2345678000195", 5},
+         })
+        EXPECT_EQ(ValidaCNPJ(PeriodoDe("20050301"), campo, repetido), esperado) << campo;
+    EXPECT_FALSE(repetido);
+}
+
+TEST(ValidaCNPJ, CPFDeDigitosRepetidosAteAgostoDe2006) {
+    for (char d = '1'; d <= '9'; ++d) {
+        const std::string cpf = "000" + std::string(11, d);
+        bool repetido = false;
+        EXPECT_EQ(ValidaCNPJ(PeriodoDe("20060801"), cpf, repetido), 2) << cpf;
+        EXPECT_TRUE(repetido) << cpf;
+        repetido = false;
+        EXPECT_EQ(ValidaCNPJ(PeriodoDe("20060901"), cpf, repetido), 4) << cpf;
+        EXPECT_TRUE(repetido) << cpf;
+    }
+}
+
+TEST(VerificaCNPJCPF, SoOsDigitosDecidem) {
+    bool repetido = false;
+    const ContextoCampos periodo = PeriodoDe("20050301");
+    EXPECT_EQ(VerificaCNPJCPF(periodo, "12345678000195", repetido), 1);
+    EXPECT_EQ(VerificaCNPJCPF(periodo, "00012345678909", repetido), 2);
+    EXPECT_EQ(VerificaCNPJCPF(periodo, "00012345678900", repetido), 4);
+    EXPECT_FALSE(repetido);
+}
+
+} // namespace
+} // namespace quivelar
