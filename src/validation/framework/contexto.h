@@ -15,6 +15,7 @@
 #include "base/relogio.h"
 #include "validation/framework/critica.h"
 #include "validation/framework/dados_validacao.h"
+#include "validation/framework/indices_validacao.h"
 #include "validation/framework/leitor_linhas.h"
 #include "validation/framework/ordem.h"
 #include "validation/framework/registro.h"
@@ -71,6 +72,9 @@ public:
     Registro registro50, registro51, registro53, registro54, registro55, registro56;
     Registro registro60m, registro60a, registro60r, registro61, registro70, registro71;
     Registro registro74, registro75, registro76, registro77, registro85, registro86, registro88;
+
+    // The key indexes and record stores of the cross-record checks.
+    IndicesValidacao indices;
 
     // Order key of the last line that had one (38 characters, blank-padded).
     ChaveOrdem chave_ordem_anterior;

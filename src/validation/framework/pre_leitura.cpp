@@ -146,6 +146,7 @@ bool PreLeitura(ContextoValidacao& ctx) {
         return false;
     }
 
+    ctx.indices.indice50.Reserva(static_cast<std::size_t>(ctx.quantidade_50));
     ctx.dados.inventarios.clear();
     for (auto& data : datas_inventario) ctx.dados.inventarios.push_back({std::move(data), 0, 0.0});
     return true;

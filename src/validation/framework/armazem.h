@@ -1,0 +1,121 @@
+// A record store: the fields that the cross-checks compare, kept for the records of one type that a key index
+// leads to. Records are numbered from 1 in the order they are written; each keeps the number of the line it
+// came from, a used mark and the number of the next record with the same key (0 for the last), so that the
+// records of one key form a chain whose first record is the key's payload in the index.
+//
+// The stores belong to one run and live in memory.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace quivelar {
+
+// A text field of fixed width, blank-padded on the right.
+template <std::size_t N> class CampoFixo {
+  public:
+    CampoFixo() { texto_.fill(' '); }
+    explicit CampoFixo(std::string_view texto) {
+        const std::size_t n = std::min(texto.size(), N);
+        std::copy_n(texto.data(), n, texto_.data());
+        std::fill(texto_.begin() + static_cast<std::ptrdiff_t>(n), texto_.end(), ' ');
+    }
+    [[nodiscard]] std::string_view Texto() const { return {texto_.data(), N}; }
+
+  private:
+    std::array<char, N> texto_;
+};
+
+template <class Campos> struct RegistroArmazem {
+    Campos campos;
+    std::int32_t linha = 0;   // the line the record came from
+    std::int32_t proximo = 0; // the next record with the same key, 0 for none
+    bool usado = false;       // the used mark
+};
+
+template <class Campos> class ArmazemRegistros {
+  public:
+    using Registro = RegistroArmazem<Campos>;
+
+    [[nodiscard]] std::int32_t Quantidade() const { return static_cast<std::int32_t>(registros_.size()); }
+    void Esvazia() { std::vector<Registro>().swap(registros_); }
+
+    // Record n, 1 to Quantidade(); any other number is an error (std::out_of_range).
+    [[nodiscard]] const Registro& Le(std::int32_t n) const { return registros_.at(Posicao(n)); }
+    [[nodiscard]] Registro& Altera(std::int32_t n) { return registros_.at(Posicao(n)); }
+
+    std::int32_t Acrescenta(const Campos& campos, std::int32_t linha) {
+        registros_.push_back({campos, linha, 0, false});
+        return Quantidade();
+    }
+
+  private:
+    static std::size_t Posicao(std::int32_t n) { return static_cast<std::size_t>(n) - 1; }
+
+    std::vector<Registro> registros_;
+};
+
+// Writes a new record with `campos`, line `linha`, no next record and the used mark cleared, and returns its
+// number; when `anterior` is not 0, record `anterior` gets the new record as its next one.
+template <class Campos>
+std::int32_t GravaArmazem(ArmazemRegistros<Campos>& armazem, const Campos& campos, std::int32_t linha,
+                          std::int32_t anterior) {
+    const std::int32_t numero = armazem.Acrescenta(campos, linha);
+    if (anterior != 0) armazem.Altera(anterior).proximo = numero;
+    return numero;
+}
+
+template <class Campos>
+[[nodiscard]] const RegistroArmazem<Campos>& LeArmazem(const ArmazemRegistros<Campos>& armazem,
+                                                       std::int32_t n) {
+    return armazem.Le(n);
+}
+
+// Sets the used mark of record n and returns the record.
+template <class Campos>
+const RegistroArmazem<Campos>& MarcaArmazem(ArmazemRegistros<Campos>& armazem, std::int32_t n) {
+    auto& registro = armazem.Altera(n);
+    registro.usado = true;
+    return registro;
+}
+
+// The records of one chain, from its first record (a key's payload; 0 for an empty chain) to its last:
+//   for (const auto& [numero, registro] : Cadeia(armazem, primeiro)) ...
+template <class Campos> class Cadeia {
+  public:
+    Cadeia(const ArmazemRegistros<Campos>& armazem, std::int32_t primeiro)
+        : armazem_(armazem), primeiro_(primeiro) {}
+
+    struct Elo {
+        std::int32_t numero;
+        const RegistroArmazem<Campos>& registro;
+    };
+    class Iterador {
+      public:
+        Iterador(const ArmazemRegistros<Campos>& armazem, std::int32_t numero)
+            : armazem_(&armazem), numero_(numero) {}
+        Elo operator*() const { return {numero_, armazem_->Le(numero_)}; }
+        Iterador& operator++() {
+            numero_ = armazem_->Le(numero_).proximo;
+            return *this;
+        }
+        bool operator==(const Iterador& outro) const { return numero_ == outro.numero_; }
+
+      private:
+        const ArmazemRegistros<Campos>* armazem_;
+        std::int32_t numero_;
+    };
+
+    [[nodiscard]] Iterador begin() const { return {armazem_, primeiro_}; }
+    [[nodiscard]] Iterador end() const { return {armazem_, 0}; }
+
+  private:
+    const ArmazemRegistros<Campos>& armazem_;
+    std::int32_t primeiro_;
+};
+
+} // namespace quivelar

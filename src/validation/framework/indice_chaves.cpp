@@ -1,0 +1,153 @@
+#include "validation/framework/indice_chaves.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <new>
+
+namespace quivelar {
+
+namespace {
+
+constexpr std::uint64_t kUns = 0x0101010101010101ULL;
+constexpr std::uint64_t kAltos = 0x8080808080808080ULL;
+
+// The ASCII letters of eight bytes in capitals, as `Maiuscula` does one byte at a time.
+constexpr std::uint64_t MaiusculasPalavra(std::uint64_t w) {
+    const std::uint64_t baixos = w & ~kAltos;
+    const std::uint64_t de_a = baixos + (0x80 - 'a') * kUns; // high bit set where the byte is 'a' or above
+    const std::uint64_t apos_z = baixos + (0x80 - 'z' - 1) * kUns; // high bit set where it is above 'z'
+    const std::uint64_t minusculas = de_a & ~apos_z & ~w & kAltos;
+    return w ^ (minusculas >> 2); // 0x80 >> 2 is the case bit 0x20
+}
+
+constexpr std::uint64_t Mistura(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+constexpr std::size_t kCargaMaximaNumerador = 3; // the table is rebuilt beyond 3/4 full
+constexpr std::size_t kCargaMaximaDenominador = 4;
+constexpr std::size_t kCapacidadeMinima = 16;
+
+std::size_t ArredondaA4(std::size_t n) {
+    return (n + 3) / 4 * 4;
+}
+
+} // namespace
+
+void ChaveIndice::Acrescenta(std::string_view parte) {
+    const std::size_t n = std::min(parte.size(), kLarguraMaxima - tamanho_);
+    std::copy_n(parte.data(), n, texto_.data() + tamanho_);
+    tamanho_ += n;
+}
+
+IndiceChaves::IndiceChaves(std::size_t largura)
+    : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)),
+      palavras_((largura_ + 7) / 8), passo_(ArredondaA4(largura_) + sizeof(std::int32_t)) {}
+
+void IndiceChaves::Reserva(std::size_t chaves) {
+    const std::size_t capacidade = std::bit_ceil(
+        std::max(kCapacidadeMinima, chaves * kCargaMaximaDenominador / kCargaMaximaNumerador + 1));
+    if (capacidade > slots_.size()) Redimensiona(capacidade);
+    blocos_.reserve((chaves + kEntradasPorBloco - 1) / kEntradasPorBloco);
+}
+
+void IndiceChaves::Esvazia() {
+    std::vector<std::uint64_t>().swap(slots_);
+    std::vector<std::unique_ptr<unsigned char[]>>().swap(blocos_);
+    quantidade_ = 0;
+    mascara_ = 0;
+}
+
+std::size_t IndiceChaves::BytesOcupados() const {
+    return slots_.capacity() * sizeof(std::uint64_t) + blocos_.size() * kEntradasPorBloco * passo_ +
+           blocos_.capacity() * sizeof(blocos_[0]);
+}
+
+std::uint64_t IndiceChaves::Hash(const unsigned char* bytes) const {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ largura_;
+    for (std::size_t i = 0; i < palavras_; ++i) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes + i * 8, sizeof w);
+        h = std::rotl(h ^ (w * 0x87c37b91114253d5ULL), 31) * 0x4cf5ad432745937fULL;
+    }
+    return Mistura(h);
+}
+
+IndiceChaves::ChaveNormalizada IndiceChaves::Normaliza(std::string_view chave) const {
+    ChaveNormalizada n;
+    n.bytes.fill(0);
+    const std::size_t copiados = std::min(chave.size(), largura_);
+    std::memcpy(n.bytes.data(), chave.data(), copiados);
+    std::memset(n.bytes.data() + copiados, ' ', largura_ - copiados);
+    for (std::size_t i = 0; i < palavras_; ++i) {
+        std::uint64_t w;
+        std::memcpy(&w, n.bytes.data() + i * 8, sizeof w);
+        w = MaiusculasPalavra(w);
+        std::memcpy(n.bytes.data() + i * 8, &w, sizeof w);
+    }
+    n.hash = Hash(n.bytes.data());
+    return n;
+}
+
+std::int32_t& IndiceChaves::Carga(std::uint32_t numero) const {
+    return *std::launder(reinterpret_cast<std::int32_t*>(Entrada(numero) + ArredondaA4(largura_)));
+}
+
+std::size_t IndiceChaves::Procura(const ChaveNormalizada& chave) const {
+    const auto tag = static_cast<std::uint32_t>(chave.hash);
+    for (std::size_t i = (chave.hash >> 32) & mascara_;; i = (i + 1) & mascara_) {
+        const std::uint64_t slot = slots_[i];
+        if (slot == 0) return i;
+        if (static_cast<std::uint32_t>(slot >> 32) == tag &&
+            std::memcmp(Entrada(static_cast<std::uint32_t>(slot) - 1), chave.bytes.data(), largura_) == 0)
+            return i;
+    }
+}
+
+void IndiceChaves::Redimensiona(std::size_t capacidade) {
+    slots_.assign(capacidade, 0);
+    mascara_ = capacidade - 1;
+    alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes{};
+    for (std::uint32_t n = 0; n < quantidade_; ++n) {
+        std::memcpy(bytes.data(), Entrada(n), largura_);
+        const std::uint64_t hash = Hash(bytes.data());
+        std::size_t i = (hash >> 32) & mascara_;
+        while (slots_[i] != 0)
+            i = (i + 1) & mascara_;
+        slots_[i] = (hash << 32) | (n + 1);
+    }
+}
+
+std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave) {
+    if (indice.quantidade_ == 0) return 0;
+    const auto normalizada = indice.Normaliza(chave);
+    const std::uint64_t slot = indice.slots_[indice.Procura(normalizada)];
+    return slot == 0 ? 0 : indice.Carga(static_cast<std::uint32_t>(slot) - 1);
+}
+
+InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave) {
+    if ((indice.quantidade_ + 1) * kCargaMaximaDenominador > indice.slots_.size() * kCargaMaximaNumerador)
+        indice.Redimensiona(std::max(kCapacidadeMinima, indice.slots_.size() * 2));
+    const auto normalizada = indice.Normaliza(chave);
+    const std::size_t i = indice.Procura(normalizada);
+    if (indice.slots_[i] != 0) return {true, indice.Carga(static_cast<std::uint32_t>(indice.slots_[i]) - 1)};
+
+    const auto numero = static_cast<std::uint32_t>(indice.quantidade_);
+    if (numero / IndiceChaves::kEntradasPorBloco == indice.blocos_.size())
+        indice.blocos_.push_back(
+            std::make_unique_for_overwrite<unsigned char[]>(IndiceChaves::kEntradasPorBloco * indice.passo_));
+    unsigned char* entrada = indice.Entrada(numero);
+    std::memcpy(entrada, normalizada.bytes.data(), indice.largura_);
+    std::int32_t* carga = new (entrada + ArredondaA4(indice.largura_)) std::int32_t(0);
+    indice.slots_[i] = (normalizada.hash << 32) | (numero + 1);
+    ++indice.quantidade_;
+    return {false, *carga};
+}
+
+} // namespace quivelar

@@ -1,0 +1,103 @@
+// A key index: a map from a fixed-width text key to a 32-bit payload (a store record number or a line
+// number), the keys compared without regard to letter case. Cross-record checks look records up here instead
+// of rescanning the file.
+//
+// Open addressing with linear probing over a table of 8-byte slots (the hash's low 32 bits as a tag and the
+// entry number), the keys folded to capitals and kept with their payloads in fixed-size blocks of one
+// contiguous stride: no allocation per key, lookups and insertions in constant time, and a payload never
+// moves once its key is in.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace quivelar {
+
+// A key built from fields, in the order given; the index blank-pads it to its width.
+class ChaveIndice {
+  public:
+    static constexpr std::size_t kLarguraMaxima = 64;
+
+    ChaveIndice(std::initializer_list<std::string_view> partes) {
+        for (const std::string_view parte : partes)
+            Acrescenta(parte);
+    }
+    // Appends a piece; what goes beyond the maximum width is cut.
+    void Acrescenta(std::string_view parte);
+
+    [[nodiscard]] std::string_view Texto() const { return {texto_.data(), tamanho_}; }
+    operator std::string_view() const { return Texto(); } // NOLINT(google-explicit-constructor)
+
+  private:
+    std::array<char, kLarguraMaxima> texto_{};
+    std::size_t tamanho_ = 0;
+};
+
+class IndiceChaves;
+
+// The answer of an insertion.
+struct InsercaoChave {
+    bool presente;       // the key was already in the index
+    std::int32_t& carga; // its payload; a new key's is 0 until the caller gives it one
+};
+
+// The payload of `chave`, or 0 when the key is not in the index. `chave` is blank-padded to the width of the
+// index, or cut to it.
+[[nodiscard]] std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
+// Enters `chave` unless it is present. Either way the answer gives the key's payload, which stays in place
+// while the index lives.
+[[nodiscard]] InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
+
+class IndiceChaves {
+  public:
+    // `largura`: the key width, 1 to ChaveIndice::kLarguraMaxima characters.
+    explicit IndiceChaves(std::size_t largura);
+
+    [[nodiscard]] std::size_t Largura() const { return largura_; }
+    [[nodiscard]] std::size_t Quantidade() const { return quantidade_; }
+
+    // Makes room for `chaves` keys at once, so that filling the index up to that count never rebuilds its
+    // table. A hint only: the index grows past it as needed.
+    void Reserva(std::size_t chaves);
+    // Back to no keys, with all memory given back.
+    void Esvazia();
+    // The bytes the index holds: its slot table, its key blocks and their directory.
+    [[nodiscard]] std::size_t BytesOcupados() const;
+
+  private:
+    friend std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
+    friend InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
+
+    static constexpr std::size_t kEntradasPorBloco = 4096;
+
+    // A key folded to capitals, blank-padded to the width, zero-filled to a whole number of words.
+    struct ChaveNormalizada {
+        alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes;
+        std::uint64_t hash;
+    };
+    [[nodiscard]] ChaveNormalizada Normaliza(std::string_view chave) const;
+    [[nodiscard]] std::uint64_t Hash(const unsigned char* bytes) const;
+
+    [[nodiscard]] unsigned char* Entrada(std::uint32_t numero) const {
+        return blocos_[numero / kEntradasPorBloco].get() + (numero % kEntradasPorBloco) * passo_;
+    }
+    [[nodiscard]] std::int32_t& Carga(std::uint32_t numero) const;
+    // The slot that holds the key, or the empty slot where it belongs.
+    [[nodiscard]] std::size_t Procura(const ChaveNormalizada& chave) const;
+    void Redimensiona(std::size_t capacidade);
+
+    std::size_t largura_;
+    std::size_t palavras_; // the width in 8-byte words, rounded up
+    std::size_t passo_;    // bytes per entry: the key and its payload
+    std::size_t quantidade_ = 0;
+    std::vector<std::uint64_t> slots_; // 0 empty; else the tag in the high half and entry number + 1
+    std::size_t mascara_ = 0;
+    std::vector<std::unique_ptr<unsigned char[]>> blocos_;
+};
+
+} // namespace quivelar
