@@ -189,17 +189,31 @@ TEST(ValidaDataRetroativa, TrezeMesesAntesDaDataFinal) {
     }
 }
 
+// A small letter is judged in capitals ("1a" holds the forbidden A); a leading blank is not a leading
+// character.
 TEST(ValidaSerie, BrancoZeroUNInvalida) {
-    for (const auto& [campo, esperado] : std::vector<Caso>{
-             {"   ", 0},    {"", 0},       {"000", 1}, {"0  ", 1}, {" 0 ", 1}, {"  0", 1},
-             {"un ", 2},    {" UN", 2},    {"A1 ", 3}, {"1-A", 3}, {"1a ", 3}, // a small letter is judged in
-                                                                               // capitals
-             {"E  ", 0},    {"e1 ", 0},    {"1  ", 0}, {"001", 0}, {"B  ", 0}, {"U  ", 0},
-             {"1É "_cp, 0}, {"1ç "_cp, 3}, {" 1 ", 3}, // the first character is the blank, not a leading
-                                                       // character
-             {"UNI", 3},
-         })
+    for (const auto& [campo, esperado] : std::vector<Caso>{{"   ", 0},
+                                                           {"", 0},
+                                                           {"000", 1},
+                                                           {"0  ", 1},
+                                                           {" 0 ", 1},
+                                                           {"  0", 1},
+                                                           {"un ", 2},
+                                                           {" UN", 2},
+                                                           {"A1 ", 3},
+                                                           {"1-A", 3},
+                                                           {"1a ", 3},
+                                                           {"E  ", 0},
+                                                           {"e1 ", 0},
+                                                           {"1  ", 0},
+                                                           {"001", 0},
+                                                           {"B  ", 0},
+                                                           {"U  ", 0},
+                                                           {" 1 ", 3},
+                                                           {"UNI", 3}})
         EXPECT_EQ(ValidaSerie(campo), esperado) << '"' << campo << '"';
+    EXPECT_EQ(ValidaSerie("1É "_cp), 0);
+    EXPECT_EQ(ValidaSerie("1ç "_cp), 3);
 }
 
 TEST(TemCaracterInvalido, ConjuntoEmMaiusculas) {
