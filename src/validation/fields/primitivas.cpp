@@ -101,8 +101,9 @@ int ValidaUF(const ContextoCampos& contexto, std::string_view uf) {
     for (std::size_t i = 0; i + 2 <= kUFs.size(); i += 3)
         if (IguaisSemCaixa(uf, kUFs.substr(i, 2))) listada = true;
     if (!listada) return 4;
-    if (IguaisSemCaixa(uf, contexto.uf)) return 1;
-    return IguaisSemCaixa(uf, "EX") ? 3 : 2;
+    // "EX" before the header's state: a header that names EX is refused by its own check (result 3).
+    if (IguaisSemCaixa(uf, "EX")) return 3;
+    return IguaisSemCaixa(uf, contexto.uf) ? 1 : 2;
 }
 
 int ValidaData(const ContextoCampos& contexto, std::string_view data) {

@@ -65,7 +65,8 @@ inline constexpr std::string_view kCaracteresInvalidos =
 // two-character list is the field's first two characters.
 [[nodiscard]] int ValidaCodigo(std::string_view campo, const ListaCodigos& lista);
 
-// A 2-column state code: 1 the header's state; 2 another state; 3 "EX"; 4 not a state code.
+// A 2-column state code: 1 the header's state; 2 another state; 3 "EX" (also when the header names EX); 4 not
+// a state code.
 [[nodiscard]] int ValidaUF(const ContextoCampos& contexto, std::string_view uf);
 
 // An 8-column date AAAAMMDD: 1 inside the period; 2 after the Data Final; 3 before the Data Inicial; 4 not a

@@ -137,6 +137,13 @@ TEST(ValidaUF, CabecalhoDeOutroEstado) {
     EXPECT_EQ(ValidaUF(contexto, "TV"), 2);
 }
 
+// The header's own check calls it on the header's UF: EX there gives 3, so that the header is refused.
+TEST(ValidaUF, CabecalhoComEX) {
+    const ContextoCampos contexto{Geracao::G4, "EX", "20050301", "20050331", "10"};
+    EXPECT_EQ(ValidaUF(contexto, "EX"), 3);
+    EXPECT_EQ(ValidaUF(contexto, "TV"), 2);
+}
+
 TEST(ValidaData, PeriodoELimites) {
     const ContextoCampos fevereiro = Periodo("20040201", "20040229");
     for (const auto& [campo, esperado] : std::vector<Caso>{{"20040229", 1},
