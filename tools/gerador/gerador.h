@@ -1,0 +1,27 @@
+// The generator of large realistic magnetic files of the reference layout (convention code "3", a period in
+// 2005 or later): header, fiscal documents with their items, cash-register summaries, transport, inventory,
+// products, communication services, exports, ECF items and the type-90 totals, in the order the file must
+// have and with every cross-reference in place. The same options always give the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace quivelar::gerador {
+
+struct Opcoes {
+    std::int64_t linhas = 10000; // about this many lines; small files get at least one record of each type
+    std::uint64_t semente = 1;
+    double falhas = 0;   // share of the record lines (0 to 1) given one fault each
+    int inicio = 202501; // first month of the period, AAAAMM, 2005 or later
+    int meses = 12;      // months in the period, 1 to 13
+};
+
+// Receives the file in pieces, in order.
+using Destino = std::function<void(std::string_view)>;
+
+// Writes the whole file to `destino`. Throws std::invalid_argument for options out of range.
+void GeraArquivo(const Opcoes& opcoes, const Destino& destino);
+
+} // namespace quivelar::gerador

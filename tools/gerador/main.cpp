@@ -1,0 +1,49 @@
+// quivelar-gerador: writes a large realistic magnetic file for tests and benchmarks.
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "gerador.h"
+
+int main(int argc, char** argv) {
+    using quivelar::gerador::Opcoes;
+    Opcoes opcoes;
+    std::string saida;
+    CLI::App app{"Gera um arquivo magnético válido e realista (convênio 3), com falhas sob encomenda.",
+                 "quivelar-gerador"};
+    app.add_option("--linhas", opcoes.linhas, "Número aproximado de linhas")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--semente", opcoes.semente,
+                   "Semente: a mesma semente e o mesmo número de linhas dão os mesmos bytes")
+        ->required();
+    app.add_option("--falhas", opcoes.falhas, "Fração dos registros que recebe uma falha (0 a 1)")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_option("--inicio", opcoes.inicio, "Primeiro mês do período, AAAAMM (padrão 202501)");
+    app.add_option("--meses", opcoes.meses, "Meses do período, 1 a 13 (padrão 12)")->check(CLI::Range(1, 13));
+    app.add_option("--saida", saida, "Arquivo a gravar")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> arquivo(std::fopen(saida.c_str(), "wb"),
+                                                                  &std::fclose);
+    if (!arquivo) {
+        std::cerr << "quivelar-gerador: não foi possível criar " << saida << ": " << std::strerror(errno)
+                  << '\n';
+        return 1;
+    }
+    try {
+        quivelar::gerador::GeraArquivo(opcoes, [&](std::string_view pedaco) {
+            if (std::fwrite(pedaco.data(), 1, pedaco.size(), arquivo.get()) != pedaco.size())
+                throw std::runtime_error(std::strerror(errno));
+        });
+        if (std::fflush(arquivo.get()) != 0) throw std::runtime_error(std::strerror(errno));
+    } catch (const std::exception& e) {
+        std::cerr << "quivelar-gerador: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
