@@ -7,7 +7,7 @@ namespace quivelar::teste {
 std::string Registro10(std::string_view inicio, std::string_view fim, char codigo) {
     return ConstrutorRegistro("10")
         .Em(3, "11222333000181")
-        .Em(17, "10000000")
+        .Em(17, "1234567850")
         .Em(31, "EMPRESA DE TESTE LTDA")
         .Em(66, "CAPITAL")
         .Em(96, "TV")
@@ -29,11 +29,20 @@ std::string Registro11() {
         .Em(115, "006832230000");
 }
 
-std::string Registro90(int total_linhas) {
-    char total[16];
-    std::snprintf(total, sizeof total, "99%08d", total_linhas);
-    return ConstrutorRegistro("90").Em(3, "11222333000181").Em(17, "10000000").Em(31, total).Em(126, "1");
+std::string Registro90(const std::vector<TotalRegistros>& totais, char quantidade_90) {
+    ConstrutorRegistro r("90");
+    r.Em(3, "11222333000181").Em(17, "1234567850").Em(126, std::string(1, quantidade_90));
+    int coluna = 31;
+    for (const auto& t : totais) {
+        char quantidade[16];
+        std::snprintf(quantidade, sizeof quantidade, "%08d", t.quantidade);
+        r.Em(coluna, t.tipo).Em(coluna + 2, quantidade);
+        coluna += 10;
+    }
+    return r;
 }
+
+std::string Registro90(int total_registros) { return Registro90({{"99", total_registros}}); }
 
 std::string ComCRLF(const std::vector<std::string>& linhas) {
     std::string texto;

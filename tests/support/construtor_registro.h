@@ -29,8 +29,16 @@ private:
                                      char codigo = '3');
 // A type-11 record.
 [[nodiscard]] std::string Registro11();
-// A type-90 record declaring the grand total of lines.
-[[nodiscard]] std::string Registro90(int total_linhas);
+// One total element of a type-90 record: the record type and its number of records.
+struct TotalRegistros {
+    std::string_view tipo;
+    int quantidade;
+};
+// A type-90 record of the informant of `Registro10` holding `totais` as its elements, in order (the grand
+// total is the pseudo-type "99"), and `quantidade_90` in column 126.
+[[nodiscard]] std::string Registro90(const std::vector<TotalRegistros>& totais, char quantidade_90 = '1');
+// A type-90 record declaring the grand total of records only.
+[[nodiscard]] std::string Registro90(int total_registros);
 
 // Lines joined with CR LF after each one.
 [[nodiscard]] std::string ComCRLF(const std::vector<std::string>& linhas);

@@ -28,6 +28,8 @@ ContextoTeste::ContextoTeste(std::string_view registro10, Geracao geracao)
     ctx.numero_linha = 2;
     ctx.total_linhas = 1000;
     ctx.chave_ordem_anterior = "11";
+    ++dados.contagem.Valor(Contador::LIDOS, ctx.Coluna("10"));
+    ++dados.contagem.Valor(Contador::LIDOS, ctx.Coluna("11"));
 }
 
 void ContextoTeste::PoeLinha(const std::string& linha) {

@@ -16,8 +16,9 @@ namespace quivelar::teste {
 
 class ContextoTeste {
   public:
-    // A run of `geracao` whose type-10 record is `registro10` (its period allocates the month sums) and whose
-    // order key stands after the type-11 record.
+    // A run of `geracao` past its first two records: the type-10 record is `registro10` (its period allocates
+    // the month sums), lines 1 and 2 are counted as the type-10 and type-11 records and the order key stands
+    // after them.
     explicit ContextoTeste(std::string_view registro10, Geracao geracao = Geracao::G4);
 
     // The next line as the main pass sees it: read into the current line (its number advanced), then the

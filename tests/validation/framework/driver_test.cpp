@@ -96,7 +96,7 @@ TEST(PreLeitura, InventoryDatesInFirstAppearanceOrder) {
     teste::ExecucaoValidacao v;
     auto r74 = [](const char* data) { return ConstrutorRegistro("74").Em(3, data).Texto(); };
     ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), r74("20051231"), r74("20050630"), r74("20051231"),
-                                  Registro90(6)})));
+                                  Registro90({{"74", 3}, {"99", 6}})})));
     ASSERT_EQ(v.dados.inventarios.size(), 2u);
     EXPECT_EQ(v.dados.inventarios[0].data, "20051231");
     EXPECT_EQ(v.dados.inventarios[1].data, "20050630");
@@ -122,7 +122,8 @@ TEST(LeLinha, LineLengthFindings) {
     teste::ExecucaoValidacao v;
     const std::string curta(125, ' ');
     std::string longa = ConstrutorRegistro("56").Texto() + "X";
-    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), "56" + curta.substr(2), longa, "", Registro90(6)})));
+    ASSERT_TRUE(v.Valida(ComCRLF(
+        {Registro10(), Registro11(), "56" + curta.substr(2), longa, "", Registro90({{"56", 2}, {"99", 5}})})));
     EXPECT_EQ(Achados(v),
               (std::vector<Achado>{
                   {'R', 4, "56", 0, 0, "a linha tem mais de 126 posições ='127' (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."},
@@ -166,7 +167,7 @@ TEST(ValidaArquivo, CountTableOfACleanFile) {
     teste::ExecucaoValidacao v;
     std::vector<std::string> linhas{Registro10(), Registro11()};
     while (linhas.size() < 9) linhas.push_back(ConstrutorRegistro("56"));
-    linhas.push_back(Registro90(10));
+    linhas.push_back(Registro90({{"56", 7}, {"99", 10}}));
     ASSERT_TRUE(v.Valida(ComCRLF(linhas)));
     EXPECT_EQ(v.TamanhoLog(), 868u);
     EXPECT_EQ(v.Contagem(21), (std::vector<int>{10, 10, 0, 0}));
