@@ -85,7 +85,7 @@ void ValidaTotalizador(ContextoValidacao& ctx, std::string_view elemento, int j)
         ctx.GravaCritica(
             Status::REJEICAO, "", Inicio(j), Fim(j),
             "Total de Registros Tipo 90 ('" + texto +
-                std::string("') não deve ser informado neste local (veja subitens 21.1.1 e 21.1.6.1 do "
+                std::string("') não deve ser informado neste local (veja subitens 21.1.1 e 21.1.6.1 do "_cp
                             "AnexoVI-RICMS/TV)."_cp));
         return;
     case 99:
@@ -154,14 +154,14 @@ void ConfereChegada(ContextoValidacao& ctx, std::vector<Registro90Lido>& registr
             ctx.GravaCritica(Status::REJEICAO, "", Inicio(j), Fim(j),
                              std::string("Totalizador de Registro não pode ser zero ('"_cp) +
                                  std::string(elemento) +
-                                 std::string("') a informação é obrigatória (veja subitem 21.1.4.2 do "
+                                 std::string("') a informação é obrigatória (veja subitem 21.1.4.2 do "_cp
                                              "AnexoVI-RICMS/TV)."_cp));
             break;
         default:
             if (!SemBrancos(elemento).empty())
                 ctx.GravaCritica(Status::REJEICAO, "", Inicio(j), Fim(j),
                                  "Totalizador de Registro ('" + std::string(elemento) +
-                                     std::string("') em formato inválido (veja subitens 5.2.1 e 21.1.3.2 do "
+                                     std::string("') em formato inválido (veja subitens 5.2.1 e 21.1.3.2 do "_cp
                                                  "AnexoVI-RICMS/TV)."_cp));
             break;
         }
@@ -230,7 +230,7 @@ std::vector<TotalDeclarado> ConfereTotalGeral(ContextoValidacao& ctx,
     if (!informado_no_ultimo) {
         NoRegistro(ctx, registros.back());
         ctx.GravaCritica(Status::REJEICAO, "", 1, 126,
-                         std::string("Total Geral de Registros não foi informado (veja subitem 21.1.4.2 do "
+                         std::string("Total Geral de Registros não foi informado (veja subitem 21.1.4.2 do "_cp
                                      "AnexoVI-RICMS/TV)."_cp));
     }
     return declarados;
@@ -283,12 +283,12 @@ void ValidaRegistro90(ContextoValidacao& ctx) {
         } else if (tipo == "99") {
             ctx.GravaCritica(
                 Status::REJEICAO, "", 0, 0,
-                std::string("Linhas após registros tipo 90 não são permitidas (veja subitem 8.1 do "
+                std::string("Linhas após registros tipo 90 não são permitidas (veja subitem 8.1 do "_cp
                             "AnexoVI-RICMS/TV)."_cp));
         } else {
             ctx.GravaCritica(
                 Status::REJEICAO, "", 1, 126,
-                std::string("Dados após registros tipo 90 não são permitidos (veja subitem 8.1 do "
+                std::string("Dados após registros tipo 90 não são permitidos (veja subitem 8.1 do "_cp
                             "AnexoVI-RICMS/TV)."_cp));
         }
     }
