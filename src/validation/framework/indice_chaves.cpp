@@ -32,7 +32,7 @@ constexpr std::uint64_t Mistura(std::uint64_t h) {
 
 constexpr std::size_t kCargaMaximaNumerador = 3; // the table is rebuilt beyond 3/4 full
 constexpr std::size_t kCargaMaximaDenominador = 4;
-constexpr std::size_t kCapacidadeMinima = 16;
+constexpr std::size_t kCapacidadeMinima = 512; // one page of slots
 
 std::size_t ArredondaA4(std::size_t n) {
     return (n + 3) / 4 * 4;
@@ -53,20 +53,20 @@ IndiceChaves::IndiceChaves(std::size_t largura)
 void IndiceChaves::Reserva(std::size_t chaves) {
     const std::size_t capacidade = std::bit_ceil(
         std::max(kCapacidadeMinima, chaves * kCargaMaximaDenominador / kCargaMaximaNumerador + 1));
-    if (capacidade > slots_.size()) Redimensiona(capacidade);
-    blocos_.reserve((chaves + kEntradasPorBloco - 1) / kEntradasPorBloco);
+    if (capacidade > capacidade_) Redimensiona(capacidade);
+    entradas_.Cresce(chaves * passo_);
 }
 
 void IndiceChaves::Esvazia() {
-    std::vector<std::uint64_t>().swap(slots_);
-    std::vector<std::unique_ptr<unsigned char[]>>().swap(blocos_);
+    slots_ = RegiaoMemoria();
+    entradas_ = RegiaoMemoria();
     quantidade_ = 0;
+    capacidade_ = 0;
     mascara_ = 0;
 }
 
 std::size_t IndiceChaves::BytesOcupados() const {
-    return slots_.capacity() * sizeof(std::uint64_t) + blocos_.size() * kEntradasPorBloco * passo_ +
-           blocos_.capacity() * sizeof(blocos_[0]);
+    return slots_.Bytes() + entradas_.Bytes();
 }
 
 std::uint64_t IndiceChaves::Hash(const unsigned char* bytes) const {
@@ -100,9 +100,10 @@ std::int32_t& IndiceChaves::Carga(std::uint32_t numero) const {
 }
 
 std::size_t IndiceChaves::Procura(const ChaveNormalizada& chave) const {
+    const std::uint64_t* slots = Slots();
     const auto tag = static_cast<std::uint32_t>(chave.hash);
     for (std::size_t i = (chave.hash >> 32) & mascara_;; i = (i + 1) & mascara_) {
-        const std::uint64_t slot = slots_[i];
+        const std::uint64_t slot = slots[i];
         if (slot == 0) return i;
         if (static_cast<std::uint32_t>(slot >> 32) == tag &&
             std::memcmp(Entrada(static_cast<std::uint32_t>(slot) - 1), chave.bytes.data(), largura_) == 0)
@@ -111,41 +112,43 @@ std::size_t IndiceChaves::Procura(const ChaveNormalizada& chave) const {
 }
 
 void IndiceChaves::Redimensiona(std::size_t capacidade) {
-    slots_.assign(capacidade, 0);
+    slots_ = RegiaoMemoria(capacidade * sizeof(std::uint64_t));
+    capacidade_ = capacidade;
     mascara_ = capacidade - 1;
+    std::uint64_t* slots = Slots();
     alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes{};
     for (std::uint32_t n = 0; n < quantidade_; ++n) {
         std::memcpy(bytes.data(), Entrada(n), largura_);
         const std::uint64_t hash = Hash(bytes.data());
         std::size_t i = (hash >> 32) & mascara_;
-        while (slots_[i] != 0)
+        while (slots[i] != 0)
             i = (i + 1) & mascara_;
-        slots_[i] = (hash << 32) | (n + 1);
+        slots[i] = (hash << 32) | (n + 1);
     }
 }
 
 std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave) {
     if (indice.quantidade_ == 0) return 0;
     const auto normalizada = indice.Normaliza(chave);
-    const std::uint64_t slot = indice.slots_[indice.Procura(normalizada)];
+    const std::uint64_t slot = indice.Slots()[indice.Procura(normalizada)];
     return slot == 0 ? 0 : indice.Carga(static_cast<std::uint32_t>(slot) - 1);
 }
 
 InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave) {
-    if ((indice.quantidade_ + 1) * kCargaMaximaDenominador > indice.slots_.size() * kCargaMaximaNumerador)
-        indice.Redimensiona(std::max(kCapacidadeMinima, indice.slots_.size() * 2));
+    if ((indice.quantidade_ + 1) * kCargaMaximaDenominador > indice.capacidade_ * kCargaMaximaNumerador)
+        indice.Redimensiona(std::max(kCapacidadeMinima, indice.capacidade_ * 2));
     const auto normalizada = indice.Normaliza(chave);
     const std::size_t i = indice.Procura(normalizada);
-    if (indice.slots_[i] != 0) return {true, indice.Carga(static_cast<std::uint32_t>(indice.slots_[i]) - 1)};
+    std::uint64_t& slot = indice.Slots()[i];
+    if (slot != 0) return {true, indice.Carga(static_cast<std::uint32_t>(slot) - 1)};
 
     const auto numero = static_cast<std::uint32_t>(indice.quantidade_);
-    if (numero / IndiceChaves::kEntradasPorBloco == indice.blocos_.size())
-        indice.blocos_.push_back(
-            std::make_unique_for_overwrite<unsigned char[]>(IndiceChaves::kEntradasPorBloco * indice.passo_));
+    if ((indice.quantidade_ + 1) * indice.passo_ > indice.entradas_.Bytes())
+        indice.entradas_.Cresce(std::max(indice.entradas_.Bytes() * 2, indice.passo_));
     unsigned char* entrada = indice.Entrada(numero);
     std::memcpy(entrada, normalizada.bytes.data(), indice.largura_);
     std::int32_t* carga = new (entrada + ArredondaA4(indice.largura_)) std::int32_t(0);
-    indice.slots_[i] = (normalizada.hash << 32) | (numero + 1);
+    slot = (normalizada.hash << 32) | (numero + 1);
     ++indice.quantidade_;
     return {false, *carga};
 }

@@ -2,19 +2,19 @@
 // number), the keys compared without regard to letter case. Cross-record checks look records up here instead
 // of rescanning the file.
 //
-// Open addressing with linear probing over a table of 8-byte slots (the hash's low 32 bits as a tag and the
-// entry number), the keys folded to capitals and kept with their payloads in fixed-size blocks of one
-// contiguous stride: no allocation per key, lookups and insertions in constant time, and a payload never
-// moves once its key is in.
+// Open addressing with linear probing over a table of 8-byte slots (a tag from the hash and the entry
+// number), the keys folded to capitals and kept with their payloads in one region, in the order of insertion:
+// no allocation per key, lookups and insertions in constant time, and records that arrive in file order are
+// looked up in nearly the order they were entered.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <string_view>
-#include <vector>
+
+#include "validation/framework/regiao_memoria.h"
 
 namespace quivelar {
 
@@ -42,15 +42,15 @@ class IndiceChaves;
 
 // The answer of an insertion.
 struct InsercaoChave {
-    bool presente;       // the key was already in the index
-    std::int32_t& carga; // its payload; a new key's is 0 until the caller gives it one
+    bool presente; // the key was already in the index
+    std::int32_t&
+        carga; // its payload, valid until the next insertion; a new key's is 0 until it is given one
 };
 
 // The payload of `chave`, or 0 when the key is not in the index. `chave` is blank-padded to the width of the
 // index, or cut to it.
 [[nodiscard]] std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
-// Enters `chave` unless it is present. Either way the answer gives the key's payload, which stays in place
-// while the index lives.
+// Enters `chave` unless it is present. Either way the answer gives the key's payload.
 [[nodiscard]] InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
 
 class IndiceChaves {
@@ -66,14 +66,13 @@ class IndiceChaves {
     void Reserva(std::size_t chaves);
     // Back to no keys, with all memory given back.
     void Esvazia();
-    // The bytes the index holds: its slot table, its key blocks and their directory.
+    // The bytes the index has taken for its capacity: its slot table and its entries. Pages are backed only
+    // once touched, so the resident memory of a partly filled index is less.
     [[nodiscard]] std::size_t BytesOcupados() const;
 
   private:
     friend std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
     friend InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
-
-    static constexpr std::size_t kEntradasPorBloco = 4096;
 
     // A key folded to capitals, blank-padded to the width, zero-filled to a whole number of words.
     struct ChaveNormalizada {
@@ -83,8 +82,9 @@ class IndiceChaves {
     [[nodiscard]] ChaveNormalizada Normaliza(std::string_view chave) const;
     [[nodiscard]] std::uint64_t Hash(const unsigned char* bytes) const;
 
+    [[nodiscard]] std::uint64_t* Slots() const { return reinterpret_cast<std::uint64_t*>(slots_.Dados()); }
     [[nodiscard]] unsigned char* Entrada(std::uint32_t numero) const {
-        return blocos_[numero / kEntradasPorBloco].get() + (numero % kEntradasPorBloco) * passo_;
+        return entradas_.Dados() + numero * passo_;
     }
     [[nodiscard]] std::int32_t& Carga(std::uint32_t numero) const;
     // The slot that holds the key, or the empty slot where it belongs.
@@ -95,9 +95,12 @@ class IndiceChaves {
     std::size_t palavras_; // the width in 8-byte words, rounded up
     std::size_t passo_;    // bytes per entry: the key and its payload
     std::size_t quantidade_ = 0;
-    std::vector<std::uint64_t> slots_; // 0 empty; else the tag in the high half and entry number + 1
+    // The slot table: 0 empty; else the hash's low half as a tag in the high half and entry number + 1.
+    RegiaoMemoria slots_;
+    std::size_t capacidade_ = 0; // slots, a power of two
     std::size_t mascara_ = 0;
-    std::vector<std::unique_ptr<unsigned char[]>> blocos_;
+    // The entries in the order of insertion, each the folded key followed by its payload.
+    RegiaoMemoria entradas_;
 };
 
 } // namespace quivelar

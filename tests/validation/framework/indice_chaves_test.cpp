@@ -87,14 +87,10 @@ TEST(IndiceChaves, PayloadsSurviveGrowthAndKeysDifferingInTheLastCharacterStayAp
     IndiceChaves indice(28);
     indice.Reserva(10); // a hint far below the count: the index grows past it
     constexpr int kChaves = 20000;
-    const auto primeira = InsereChave(indice, Chave50(0));
-    std::int32_t& carga_primeira = primeira.carga;
-    carga_primeira = 1;
-    for (int n = 1; n < kChaves; ++n)
+    for (int n = 0; n < kChaves; ++n)
         InsereChave(indice, Chave50(n)).carga = n + 1;
 
     EXPECT_EQ(indice.Quantidade(), static_cast<std::size_t>(kChaves));
-    EXPECT_EQ(&InsereChave(indice, Chave50(0)).carga, &carga_primeira);
     for (int n = 0; n < kChaves; ++n)
         ASSERT_EQ(BuscaChave(indice, Chave50(n)), n + 1) << n;
     EXPECT_EQ(BuscaChave(indice, Chave50(kChaves)), 0);
