@@ -141,6 +141,30 @@ TEST(Gerador, ArquivoGrandeTemExatamenteAsLinhasPedidas) {
     EXPECT_GT(Linhas(Gera(10, 3)).size(), 10U);
 }
 
+TEST(Gerador, FalhasAtingemAFracaoPedidaDosRegistros) {
+    const std::string valido = Gera(8000, 11), texto = Gera(8000, 11, 0.05);
+    const auto validas = Linhas(valido);
+    const auto com_falhas = Linhas(texto);
+    // Faults draw from their own stream: the records are those of the valid file, some spoiled or moved.
+    std::multiset<std::string_view> restantes(validas.begin(), validas.end());
+    std::size_t estranhas = 0;
+    for (const auto l : com_falhas) {
+        const auto it = restantes.find(l);
+        if (it == restantes.end())
+            ++estranhas;
+        else
+            restantes.erase(it);
+    }
+    // 5 % of 8000 records is 400; out-of-order records are intact lines, so somewhat fewer are new.
+    EXPECT_GT(estranhas, 250U);
+    EXPECT_LT(estranhas, 550U);
+    EXPECT_TRUE(std::any_of(com_falhas.begin(), com_falhas.end(), [](auto l) { return l.empty(); }));
+    EXPECT_TRUE(std::any_of(com_falhas.begin(), com_falhas.end(), [](auto l) { return l.size() > 126; }));
+    EXPECT_TRUE(std::any_of(com_falhas.begin(), com_falhas.end(),
+                            [](auto l) { return C(l, 1, 2) == "XX" || C(l, 1, 2) == "57"; }));
+    EXPECT_TRUE(texto.find("51O2") != std::string::npos || texto.find("5108") != std::string::npos);
+}
+
 TEST(Gerador, OpcoesForaDaFaixaSaoRecusadas) {
     const auto gera = [](Opcoes o) { GeraArquivo(o, [](std::string_view) {}); };
     EXPECT_THROW(gera({.linhas = 0}), std::invalid_argument);
@@ -399,13 +423,8 @@ TEST(GeradorValidador, ArquivoValidoNaoTemCriticas) {
 }
 
 TEST(GeradorValidador, ArquivoComFalhasTemCriticasDeLinhaETipo) {
-    const std::string texto = Gera(4000, 2026, 0.05);
-    const auto linhas = Linhas(texto);
-    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [](auto l) { return l.empty(); }));
-    EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [](auto l) { return l.size() > 126; }));
-
     teste::InteracaoRoteirizada interacao;
-    const auto criticas = Valida(texto, interacao);
+    const auto criticas = Valida(Gera(4000, 2026, 0.05), interacao);
     auto tem = [&](std::string_view trecho) {
         return std::any_of(criticas.begin(), criticas.end(), [&](const Critica& c) {
             return Cp1252ParaUtf8(c.texto).find(trecho) != std::string::npos;
