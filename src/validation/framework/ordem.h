@@ -7,6 +7,7 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "base/cp1252.h"
@@ -25,25 +26,25 @@ class ChaveOrdem {
         return Acrescenta(texto);
     }
 
-    // Appends a piece; what goes beyond 38 characters is cut.
+    // Appends a piece; what goes beyond 38 characters is cut. The key keeps its letters in upper case, so
+    // that keys compare byte by byte.
     ChaveOrdem& Acrescenta(std::string_view parte) {
         const std::size_t n = std::min(parte.size(), kTamanho - tamanho_);
-        std::copy_n(parte.data(), n, texto_.data() + tamanho_);
+        std::transform(parte.data(), parte.data() + n, texto_.data() + tamanho_, Maiuscula);
         tamanho_ += n;
         return *this;
     }
 
+    // The key with its letters in upper case.
     [[nodiscard]] std::string_view Texto() const { return {texto_.data(), texto_.size()}; }
 
     friend std::weak_ordering operator<=>(const ChaveOrdem& a, const ChaveOrdem& b) {
-        for (std::size_t i = 0; i < kTamanho; ++i) {
-            const auto x = static_cast<unsigned char>(Maiuscula(a.texto_[i]));
-            const auto y = static_cast<unsigned char>(Maiuscula(b.texto_[i]));
-            if (x != y) return x < y ? std::weak_ordering::less : std::weak_ordering::greater;
-        }
-        return std::weak_ordering::equivalent;
+        const int c = std::memcmp(a.texto_.data(), b.texto_.data(), kTamanho);
+        return c < 0 ? std::weak_ordering::less : c > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent;
     }
-    friend bool operator==(const ChaveOrdem& a, const ChaveOrdem& b) { return (a <=> b) == 0; }
+    friend bool operator==(const ChaveOrdem& a, const ChaveOrdem& b) {
+        return std::memcmp(a.texto_.data(), b.texto_.data(), kTamanho) == 0;
+    }
 
   private:
     std::array<char, kTamanho> texto_;
