@@ -1,7 +1,7 @@
 // The key index under the load of a large file: 5 million type-50 keys (series, CFOP, CNPJ, number) inserted
-// and looked up, against a standard hash map of case-folded strings measured in the same run. Reports the
-// time per operation and the memory per key: the bytes the index holds for its capacity and the growth of the
-// resident set while it is filled.
+// and looked up (in a random order, in file order, and absent), against a standard hash map of case-folded
+// strings measured in the same run. Reports the time per operation and the memory per key: the bytes the
+// index holds for its capacity and the growth of the resident set while it is filled.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -119,6 +119,22 @@ void BM_IndiceChaves_Busca(benchmark::State& state) {
     PorOperacao(state);
 }
 BENCHMARK(BM_IndiceChaves_Busca)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Lookups in the order the keys were entered, as the items of a sorted file follow their invoices.
+void BM_IndiceChaves_BuscaEmOrdem(benchmark::State& state) {
+    const Chaves& chaves = TodasAsChaves();
+    IndiceChaves indice(kLargura);
+    indice.Reserva(kChaves);
+    Preenche(indice, chaves);
+    for (auto _ : state) {
+        std::int64_t soma = 0;
+        for (std::size_t i = 0; i < kChaves; ++i)
+            soma += BuscaChave(indice, chaves[i]);
+        benchmark::DoNotOptimize(soma);
+    }
+    PorOperacao(state);
+}
+BENCHMARK(BM_IndiceChaves_BuscaEmOrdem)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A lookup that misses: an invoice number beyond every key's.
 void BM_IndiceChaves_BuscaAusente(benchmark::State& state) {
