@@ -11,6 +11,7 @@
 #include "base/interacao.h"
 #include "base/progresso.h"
 #include "base/relogio.h"
+#include "reports/estado_relatorio.h"
 #include "validation/framework/contexto.h"
 #include "validation/framework/dados_validacao.h"
 
@@ -29,10 +30,13 @@ public:
     Pastas pastas;
     DadosValidacao dados;
     std::string ultimo_arquivo_texto; // Windows-1252, as the settings file keeps it
-    std::uint8_t tipo_relatorio = 0;
+    EstadoRelatorio relatorio;
+    // The separator and file name of the last media sent since the program started; empty until one is sent.
+    std::string nome_midia;
 
     [[nodiscard]] AmbienteValidacao Ambiente() {
-        return {interacao, relogio, progresso, pastas.programa, pastas.temp, tipo_relatorio};
+        return {interacao, relogio, progresso, pastas.programa, pastas.temp,
+                static_cast<std::uint8_t>(relatorio.tipo)};
     }
 };
 

@@ -1,0 +1,68 @@
+#include "ui/pdf.h"
+
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <cstdlib>
+#include <optional>
+
+#include "reports/pagina.h"
+#include "ui/canvas_qt.h"
+#include "ui/texto_qt.h"
+
+namespace quivelar {
+
+namespace {
+
+// The left margin of a page printed on A4 paper, in columns; the critique page ignores it.
+constexpr double kMargemA4 = 7;
+
+std::string GravaPdf(const PedidoPdf& pedido, const DadosValidacao& dados) {
+    const QString nome = QStringDeCaminho(pedido.saida);
+    QSaveFile arquivo(nome);
+    if (!arquivo.open(QIODevice::WriteOnly))
+        return "não foi possível criar " + nome.toStdString() + ": " + arquivo.errorString().toStdString();
+
+    QPdfWriter pdf(&arquivo);
+    pdf.setCreator(QStringLiteral("Quivelar"));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4),
+                    EhPaisagem(pedido.estado.tipo) ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(0, 0, 0, 0)));
+    QPainter pintor;
+    if (!pintor.begin(&pdf)) return "não foi possível desenhar em " + nome.toStdString();
+
+    EstadoRelatorio estado = pedido.estado;
+    const std::int32_t paginas = std::max(estado.total_paginas, std::int32_t{1});
+    for (std::int32_t pagina = 1; pagina <= paginas; ++pagina) {
+        if (pagina > 1) pdf.newPage();
+        estado.pagina_atual = pagina;
+        CanvasQt canvas(pintor);
+        DesenhaPagina(canvas, estado, dados, kMargemA4);
+    }
+    pintor.end();
+    if (!arquivo.commit())
+        return "não foi possível gravar " + nome.toStdString() + ": " + arquivo.errorString().toStdString();
+    return {};
+}
+
+} // namespace
+
+std::string GravaRelatoriosPdf(const std::vector<PedidoPdf>& pedidos, const DadosValidacao& dados) {
+    int argc = 1;
+    char nome_programa[] = "quivelar";
+    char* argv[] = {nome_programa, nullptr};
+    std::optional<QGuiApplication> aplicacao;
+    if (QCoreApplication::instance() == nullptr) {
+        if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        aplicacao.emplace(argc, argv);
+    }
+    for (const PedidoPdf& pedido : pedidos)
+        if (std::string erro = GravaPdf(pedido, dados); !erro.empty()) return erro;
+    return {};
+}
+
+} // namespace quivelar

@@ -1,0 +1,163 @@
+#include "ui/resultados.h"
+
+#include <QGroupBox>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "app/validacao_arquivo.h"
+#include "base/cp1252.h"
+#include "reports/resultados.h"
+#include "ui/janela_ajuda.h"
+#include "ui/texto_qt.h"
+#include "ui/twips.h"
+#include "ui/visualizacao_simples.h"
+
+namespace quivelar {
+
+namespace {
+
+constexpr int kLarguraJanela = 8295;
+constexpr int kAlturaJanela = 4815;
+
+QFont FonteSans(double pontos, bool negrito = false) {
+    QFont fonte{QStringLiteral("Liberation Sans")};
+    fonte.setStyleHint(QFont::SansSerif);
+    fonte.setPointSizeF(pontos);
+    fonte.setBold(negrito);
+    return fonte;
+}
+
+} // namespace
+
+JanelaResultados::JanelaResultados(Sessao& sessao, QWidget* pai, MostraRelatorio mostra)
+    : QDialog(pai), sessao_(sessao), mostra_(std::move(mostra)) {
+    if (!mostra_) mostra_ = [this](Sessao& s) { MostraRelatorioSimples(s, this); };
+    setObjectName(QStringLiteral("Form4"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(RetanguloTwips(*this, 0, 0, kLarguraJanela, kAlturaJanela).size());
+    CriaControles();
+}
+
+void JanelaResultados::CriaControles() {
+    const ConteudoResultados conteudo = MontaResultados(sessao_.dados, sessao_.nome_midia);
+    setWindowTitle(QStringDeCp1252(conteudo.titulo));
+
+    auto rotulo = [this](const char* nome, const std::string& texto, int x, int y, int largura, int altura) {
+        auto* r = new QLabel(QStringDeCp1252(texto), this);
+        r->setObjectName(QString::fromLatin1(nome));
+        r->setFont(FonteSans(8.25));
+        r->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        r->setGeometry(RetanguloTwips(*this, x, y, largura, altura));
+        AjustaFonte(*r);
+        return r;
+    };
+    struct Linha {
+        const char* nome;
+        const std::string& texto;
+    };
+    const Linha dados_arquivo[] = {
+        {"Label1", conteudo.arquivo}, {"Label2", conteudo.razao_social},       {"Label3", conteudo.municipio},
+        {"Label4", conteudo.uf},      {"Label5", conteudo.inscricao_estadual}, {"Label6", conteudo.cnpj},
+        {"Label7", conteudo.periodo}, {"Label15", conteudo.convenio}};
+    int y = 120;
+    for (const auto& [nome, texto] : dados_arquivo) {
+        rotulo(nome, texto, 240, y, 7815, 240);
+        y += 240;
+    }
+
+    auto* veredito = rotulo("Label12", conteudo.texto_veredito, 240, 2115, 7815, 390);
+    veredito->setFont(FonteSans(12, true));
+    veredito->setAlignment(Qt::AlignCenter);
+    veredito->setFrameStyle(QFrame::Box | QFrame::Plain);
+
+    const Linha totais[] = {{"Label8", conteudo.totais_ok},
+                            {"Label9", conteudo.totais_rejeicao},
+                            {"Label10", conteudo.totais_advertencia},
+                            {"Label11", conteudo.totais_arquivo}};
+    y = 2640;
+    for (const auto& [nome, texto] : totais) {
+        rotulo(nome, texto, 240, y, 5175, 240);
+        y += 240;
+    }
+
+    auto* selecao = new QGroupBox(this);
+    selecao->setObjectName(QStringLiteral("Frame1"));
+    selecao->setGeometry(RetanguloTwips(*this, 5520, 2580, 1455, 1020));
+    todas_ = new QRadioButton(QStringLiteral("Rejeições e Advert."), selecao);
+    rejeicoes_ = new QRadioButton(QStringLiteral("apenas Rejeições"), selecao);
+    advertencias_ = new QRadioButton(QStringLiteral("apenas Advertências"), selecao);
+    todas_->setObjectName(QStringLiteral("Option1"));
+    rejeicoes_->setObjectName(QStringLiteral("Option2"));
+    advertencias_->setObjectName(QStringLiteral("Option3"));
+    todas_->setChecked(true);
+    auto* opcoes = new QVBoxLayout(selecao);
+    opcoes->setContentsMargins(4, 2, 2, 2);
+    opcoes->setSpacing(0);
+    for (auto* opcao : {todas_, rejeicoes_, advertencias_}) {
+        opcao->setFont(FonteSans(8.25));
+        opcoes->addWidget(opcao);
+    }
+
+    struct Comando {
+        const char* nome;
+        QString legenda;
+        int x, y, largura, altura;
+    };
+    const Comando comandos[] = {
+        {"Command2", QStringLiteral("Relatório de Criticas"), 7050, 2640, 1125, 855},
+        {"Command1", QStringLiteral("Resumo Validação"), 120, 4080, 1455, 495},
+        {"Command4", QStringLiteral("Resumo CFOP"), 1620, 4080, 1335, 495},
+        {"Command5", QStringLiteral("Resumo GIA"), 3000, 4080, 1335, 495},
+        {"Command3", QStringLiteral("Gerar Arquivo/Midia"), 4380, 4080, 1575, 495},
+        {"Command18", QStringLiteral("Ajuda"), 6000, 4080, 1035, 495},
+        {"Command19", QStringLiteral("Fechar"), 7080, 4080, 1095, 495},
+    };
+    for (const auto& c : comandos) {
+        auto* botao = new BotaoComando(c.legenda, this);
+        botao->setObjectName(QString::fromLatin1(c.nome));
+        botao->setFont(FonteSans(8.25, true));
+        botao->setGeometry(RetanguloTwips(*this, c.x, c.y, c.largura, c.altura));
+        AjustaFonte(*botao);
+    }
+    auto botao = [this](const char* nome) { return findChild<BotaoComando*>(QString::fromLatin1(nome)); };
+    connect(botao("Command1"), &QPushButton::clicked, this, &JanelaResultados::ResumoValidacao);
+    connect(botao("Command2"), &QPushButton::clicked, this, &JanelaResultados::RelatorioCriticas);
+    connect(botao("Command18"), &QPushButton::clicked, this, &JanelaResultados::AbreAjuda);
+    connect(botao("Command19"), &QPushButton::clicked, this, &QDialog::accept);
+    // The CFOP report, the GIA summary and the media are not in this version yet.
+    for (const char* nome : {"Command4", "Command5", "Command3"})
+        botao(nome)->setEnabled(false);
+}
+
+void JanelaResultados::ExecutaRelatorio(const std::function<void()>& comando) {
+    setEnabled(false);
+    try {
+        comando();
+    } catch (const std::exception& erro) {
+        MostraErroInesperado(sessao_.interacao, 0, Utf8ParaCp1252(erro.what()));
+    }
+    setEnabled(true);
+}
+
+void JanelaResultados::ResumoValidacao() {
+    ExecutaRelatorio([this] { MostraResumo(sessao_, mostra_); });
+}
+
+void JanelaResultados::RelatorioCriticas() {
+    const int escolha = advertencias_->isChecked() ? 3 : rejeicoes_->isChecked() ? 2 : 1;
+    ExecutaRelatorio([this, escolha] { PreparaRelatorio(sessao_, escolha, mostra_); });
+}
+
+void JanelaResultados::AbreAjuda() {
+    auto* ajuda = new JanelaAjuda(this);
+    ajuda->setAttribute(Qt::WA_DeleteOnClose);
+    ajuda->show();
+}
+
+void MostraResultados(Sessao& sessao, QWidget* pai) {
+    JanelaResultados janela(sessao, pai);
+    janela.exec();
+}
+
+} // namespace quivelar

@@ -1,0 +1,84 @@
+// The report commands of the results window: the current report is prepared, then shown by the front end;
+// a validation leaves the file it read for the reports to name.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "app/relatorios.h"
+#include "reports/criticas.h"
+#include "support/construtor_registro.h"
+#include "support/execucao_validacao.h"
+#include "support/interacao_roteirizada.h"
+#include "support/pasta_temporaria.h"
+#include "validation/framework/cabecalho.h"
+#include "validation/framework/critica.h"
+
+namespace quivelar {
+
+namespace {
+
+struct Ambiente {
+    teste::PastaTemporaria pasta;
+    teste::InteracaoRoteirizada interacao;
+    teste::RelogioFixo relogio;
+    Sessao sessao{interacao, relogio, pasta.Caminho()};
+    std::vector<EstadoRelatorio> mostrados;
+    MostraRelatorio mostra = [this](Sessao& s) { mostrados.push_back(s.relatorio); };
+
+    void GravaLog(std::initializer_list<Status> achados) {
+        std::string conteudo = CabecalhoRelatorio{}.Serializa();
+        for (const Status s : achados) {
+            Critica c;
+            c.status = s;
+            conteudo += c.Serializa();
+        }
+        std::ofstream(sessao.pastas.temp / kNomeLogCriticas, std::ios::binary) << conteudo;
+    }
+};
+
+} // namespace
+
+TEST(Relatorios, SummaryIsOnePageShownOnce) {
+    Ambiente a;
+    MostraResumo(a.sessao, a.mostra);
+    ASSERT_EQ(a.mostrados.size(), 1u);
+    EXPECT_EQ(a.mostrados[0].tipo, TipoRelatorio::RESUMO);
+    EXPECT_EQ(a.mostrados[0].pagina_atual, 1);
+    EXPECT_EQ(a.mostrados[0].total_paginas, 1);
+    EXPECT_EQ(a.sessao.Ambiente().tipo_relatorio, 1); // the next critique log's header records it
+}
+
+TEST(Relatorios, CritiqueChoicesGiveKindsTwoToFour) {
+    Ambiente a;
+    a.GravaLog({Status::REJEICAO, Status::ADVERTENCIA, Status::ADVERTENCIA});
+    PreparaRelatorio(a.sessao, 1, a.mostra);
+    PreparaRelatorio(a.sessao, 2, a.mostra);
+    PreparaRelatorio(a.sessao, 3, a.mostra);
+    ASSERT_EQ(a.mostrados.size(), 3u);
+    EXPECT_EQ(a.mostrados[0].tipo, TipoRelatorio::CRITICAS);
+    EXPECT_EQ(a.mostrados[0].fonte, a.sessao.pastas.temp / "criticas.tmp");
+    EXPECT_EQ(a.mostrados[1].tipo, TipoRelatorio::CRITICAS_REJEICOES);
+    EXPECT_EQ(a.mostrados[1].fonte, a.sessao.pastas.temp / "criticas2.tmp");
+    EXPECT_EQ(a.mostrados[2].tipo, TipoRelatorio::CRITICAS_ADVERTENCIAS);
+    for (const auto& e : a.mostrados) {
+        EXPECT_EQ(e.total_paginas, 1);
+        EXPECT_EQ(e.largura_pagina, 133);
+    }
+    EXPECT_TRUE(a.interacao.mensagens.empty());
+}
+
+TEST(Relatorios, UnreadableLogShowsTheErrorAndNoReport) {
+    Ambiente a; // no critique log in Temp
+    PreparaRelatorio(a.sessao, 2, a.mostra);
+    EXPECT_TRUE(a.mostrados.empty());
+    ASSERT_EQ(a.interacao.mensagens.size(), 1u);
+    EXPECT_EQ(a.interacao.mensagens[0].linhas[0], "   ERRO INESPERADO ");
+}
+
+TEST(Relatorios, ValidationKeepsTheFileItRead) {
+    teste::ExecucaoValidacao v;
+    ASSERT_TRUE(v.Valida(teste::ComCRLF({teste::Registro10(), teste::Registro11(), teste::Registro90(3)})));
+    EXPECT_EQ(v.dados.arquivo_trabalho, v.pasta.Caminho() / "arquivo.txt");
+}
+
+} // namespace quivelar

@@ -1,0 +1,48 @@
+#include "support/canvas_gravador.h"
+
+#include <array>
+#include <charconv>
+#include <sstream>
+
+#include "base/cp1252.h"
+
+namespace quivelar::teste {
+
+namespace {
+
+// A position with two decimals ("3.00", "-0.50"): enough to tell every drawn position apart.
+std::string Numero(double valor) {
+    std::array<char, 64> buffer{};
+    const auto fim =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor, std::chars_format::fixed, 2).ptr;
+    std::string texto(buffer.data(), fim);
+    return texto == "-0.00" ? "0.00" : texto;
+}
+
+} // namespace
+
+FuncaoLargura LarguraFixa(double colunas) {
+    return [colunas](std::string_view texto, double, bool) { return static_cast<double>(texto.size()) * colunas; };
+}
+
+void CanvasGravador::DesenhaTexto(double x, double y, std::string_view texto) {
+    registro_ += "texto  " + Numero(x) + " " + Numero(y) + "  " + Numero(TamanhoFonte()) +
+                 (Negrito() ? " negrito" : "") + "  \"" + Cp1252ParaUtf8(texto) + "\"\n";
+}
+
+void CanvasGravador::Linha(double x1, double y1, double x2, double y2) {
+    registro_ += "linha  " + Numero(x1) + " " + Numero(y1) + "  " + Numero(x2) + " " + Numero(y2) + "\n";
+}
+
+std::string CanvasGravador::Textos() const {
+    std::istringstream linhas(registro_);
+    std::string saida;
+    for (std::string linha; std::getline(linhas, linha);) {
+        if (linha.rfind("texto", 0) != 0) continue;
+        const auto aspas = linha.find('"');
+        saida += linha.substr(aspas + 1, linha.size() - aspas - 2) + "\n";
+    }
+    return saida;
+}
+
+} // namespace quivelar::teste
