@@ -1,0 +1,10 @@
+// The desktop program: the Qt application and its main window.
+#pragma once
+
+namespace quivelar {
+
+// Opens the main window and runs until it closes; the process's exit status. The program's web page, opened
+// by the window's link, is the address in the environment variable QUIVELAR_PAGINA (none when unset).
+[[nodiscard]] int AbreJanelaPrincipal(int argc, char** argv);
+
+} // namespace quivelar

@@ -1,0 +1,61 @@
+// The main window `Form3`: who issues the program, the six commands, the link to the program's page and the
+// progress display that long operations update. It owns the session of the program.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+
+#include "app/sessao.h"
+#include "base/relogio.h"
+#include "ui/dialogos.h"
+#include "ui/interacao_janela.h"
+#include "ui/painel_progresso.h"
+
+namespace quivelar {
+
+class JanelaAjuda;
+
+class JanelaPrincipal final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Starts as the program does: captions, the progress display idle, the working folders under
+    // `pasta_programa` prepared and the settings file read. `pagina` is the address the link opens (none when
+    // empty).
+    JanelaPrincipal(Relogio& relogio, Dialogos& dialogos, const std::filesystem::path& pasta_programa,
+                    QString pagina);
+
+    [[nodiscard]] Sessao& SessaoPrograma() { return sessao_; }
+    [[nodiscard]] PainelProgresso& Progresso() { return *painel_; }
+    // Whether a command is running (the window's controls are disabled meanwhile).
+    [[nodiscard]] bool Ocupada() const { return ocupada_; }
+
+    // Command1: chooses a text file and validates it.
+    void ValidaArquivoEscolhido();
+    // Command18 and F1: the program's help.
+    void AbreAjuda();
+    // Label4: the program's web page in the default browser.
+    void AbrePaginaPrograma();
+
+  protected:
+    // The end of the program: the settings file remembers the last text file. Refused while a command runs.
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    void CriaControles();
+    // Runs a command with the window disabled and the general error handler; hides the progress display
+    // after.
+    void ExecutaComando(const std::function<void()>& comando);
+
+    QWidget* conteudo_; // every control but the progress display
+    PainelProgresso* painel_;
+    InteracaoJanela interacao_;
+    Sessao sessao_;
+    QString pagina_;
+    QPointer<JanelaAjuda> ajuda_;
+    bool ocupada_ = false;
+};
+
+} // namespace quivelar
