@@ -17,6 +17,8 @@ void LimpaDadosValidacao(DadosValidacao& dados) {
         break;
     }
     dados.totais_registro_mes.Esvazia();
+    dados.totais_cfop.Esvazia();
+    dados.lista_cfop.Esvazia();
     dados.controle.EmBranco();
     dados.registro10.EmBranco();
     dados.registro11.EmBranco();

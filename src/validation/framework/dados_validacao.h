@@ -12,6 +12,7 @@
 #include "validation/framework/contagem.h"
 #include "validation/framework/geracao.h"
 #include "validation/framework/registro.h"
+#include "validation/framework/totais_cfop.h"
 #include "validation/framework/totais_mes.h"
 
 namespace quivelar {
@@ -34,6 +35,8 @@ struct DadosValidacao {
     ContagemRegistros contagem;
     TotaisRegistroMes totais_registro_mes;
     std::vector<Inventario> inventarios;
+    ListaCFOP lista_cfop;
+    TotaisCFOP totais_cfop;
 
     // Set when a CPF made of one repeated digit was accepted; cleared before each validation.
     bool cpf_repetido = false;

@@ -17,4 +17,12 @@ inline constexpr std::string_view kCanceladaPeriodoInvalido =
 inline constexpr std::string_view kPrimeiroRegistroTipo10 = "- O primeiro registro do arquivo deve ser do tipo 10.";
 inline constexpr std::string_view kSubitem512 = " (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."_cp;
 
+// Tails of the field findings, written after "[campo] ('[valor]') " or "[campo] ".
+inline constexpr std::string_view kFormatoInvalido = "em formato inválido (veja subitem 5.2.1 do AnexoVI-RICMS/TV)."_cp;
+inline constexpr std::string_view kFormatoInvalidoValor =
+    "em formato inválido (veja subitens 5.2.1 e 5.3.1 do AnexoVI-RICMS/TV)."_cp;
+inline constexpr std::string_view kIniciaCaracterInvalido =
+    "inicia com caracter inválido (veja subitem 11.1.9 do AnexoVI-RICMS/TV):"_cp;
+inline constexpr std::string_view kIniciaComBranco = "inicia com branco (veja subitem 5.2.2 do AnexoVI-RICMS/TV)."_cp;
+
 } // namespace quivelar::msg

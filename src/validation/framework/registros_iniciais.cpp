@@ -52,6 +52,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
     if (!ValidaRegistro10(ctx)) return false;
     // Allocated once the header has passed, so that a period the header rule refuses costs no memory.
     ctx.dados.totais_registro_mes.Aloca(MesDe(data_inicial), MesDe(data_final));
+    ctx.dados.totais_cfop.Aloca(MesDe(data_inicial), MesDe(data_final));
 
     LeLinha(ctx);
     if (ctx.TipoAtual() != "11") {
