@@ -24,10 +24,12 @@ private:
     std::string linha_;
 };
 
-// A type-10 header of the reference layout: code "3", period `inicio` to `fim` (AAAAMMDD), UF "TV".
-[[nodiscard]] std::string Registro10(std::string_view inicio = "20050301", std::string_view fim = "20050331",
+// A type-10 header of the reference layout, valid in every field: code "3", period `inicio` to `fim`
+// (AAAAMMDD; by default a month within five years of the test clock, 2026-12-13), CNPJ 11222333000181, UF
+// "TV" and its IE 1234567850.
+[[nodiscard]] std::string Registro10(std::string_view inicio = "20261101", std::string_view fim = "20261130",
                                      char codigo = '3');
-// A type-11 record.
+// A type-11 record, valid in every field.
 [[nodiscard]] std::string Registro11();
 // One total element of a type-90 record: the record type and its number of records.
 struct TotalRegistros {

@@ -185,7 +185,8 @@ TEST(ValidaArquivo, RepeatedDigitCpfWarningUntilAugust2006) {
     };
     for (const Caso c : {Caso{"20060801", "20060831", true}, Caso{"20060901", "20060930", false}}) {
         teste::ExecucaoValidacao v;
-        v.dados.cpf_repetido = true; // as the CPF check leaves it
+        v.relogio.agora = {2007, 1, 15, 9, 0, 0}; // a present in which a 2006 period is within five years
+        v.dados.cpf_repetido = true;              // as the CPF check leaves it
         ASSERT_TRUE(v.Valida(ComCRLF({Registro10(c.inicio, c.fim), Registro11(), Registro90(3)})));
         const auto achados = Achados(v);
         if (!c.aviso) {
