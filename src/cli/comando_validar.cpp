@@ -1,6 +1,7 @@
 #include "cli/comando_validar.h"
 
 #include "app/pastas.h"
+#include "app/relatorios.h"
 #include "app/sessao.h"
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
@@ -9,6 +10,10 @@
 #include "cli/json.h"
 #include "reports/veredito.h"
 #include "validation/framework/critica.h"
+
+#ifdef QUIVELAR_COM_JANELA
+#include "ui/pdf.h"
+#endif
 
 namespace quivelar {
 
@@ -51,9 +56,55 @@ void ImprimeJson(std::ostream& saida, std::string_view veredito, const Totais& t
     saida << "]}\n";
 }
 
+bool PedePdf(const OpcoesValidar& opcoes) { return !opcoes.resumo_pdf.empty() || !opcoes.criticas_pdf.empty(); }
+
+#ifdef QUIVELAR_COM_JANELA
+TipoRelatorio TipoCriticas(SelecaoCriticas selecao) {
+    switch (selecao) {
+    case SelecaoCriticas::REJEICOES:
+        return TipoRelatorio::CRITICAS_REJEICOES;
+    case SelecaoCriticas::ADVERTENCIAS:
+        return TipoRelatorio::CRITICAS_ADVERTENCIAS;
+    case SelecaoCriticas::TODAS:
+        break;
+    }
+    return TipoRelatorio::CRITICAS;
+}
+
+// Writes the requested reports of the validation in `sessao` as PDF files; false (the error shown) when one
+// could not be written.
+bool GravaPdfs(Sessao& sessao, const OpcoesValidar& opcoes, std::ostream& erro) {
+    std::vector<PedidoPdf> pedidos;
+    try {
+        if (!opcoes.resumo_pdf.empty()) {
+            PreparaRelatorioAtual(sessao, TipoRelatorio::RESUMO);
+            pedidos.push_back({sessao.relatorio, opcoes.resumo_pdf});
+        }
+        if (!opcoes.criticas_pdf.empty()) {
+            PreparaRelatorioAtual(sessao, TipoCriticas(opcoes.selecao));
+            pedidos.push_back({sessao.relatorio, opcoes.criticas_pdf});
+        }
+    } catch (const ErroSistema& e) {
+        MostraErroInesperado(sessao.interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
+        return false;
+    }
+    if (const std::string falha = GravaRelatoriosPdf(pedidos, sessao.dados); !falha.empty()) {
+        erro << "quivelar: " << falha << '\n';
+        return false;
+    }
+    return true;
+}
+#endif
+
 } // namespace
 
 CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std::ostream& erro) {
+#ifndef QUIVELAR_COM_JANELA
+    if (PedePdf(opcoes)) {
+        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF (--resumo, --criticas).\n";
+        return CodigoSaida::USO_INCORRETO;
+    }
+#endif
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
     Sessao sessao(interacao, relogio, PastaPrograma());
@@ -74,6 +125,10 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
         ImprimeJson(saida, texto, TotaisDe(sessao.dados), criticas);
     else
         ImprimeTexto(saida, texto, TotaisDe(sessao.dados), criticas);
+
+#ifdef QUIVELAR_COM_JANELA
+    if (PedePdf(opcoes) && !GravaPdfs(sessao, opcoes, erro)) return CodigoSaida::CANCELADO;
+#endif
 
     switch (veredito) {
     case Veredito::ACEITO_SEM_ADVERTENCIAS:

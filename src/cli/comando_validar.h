@@ -1,5 +1,6 @@
-// `quivelar validar ARQUIVO [--json]`: validates a file as the window's validation command does and prints the
-// verdict, the totals and the findings.
+// `quivelar validar ARQUIVO [--json] [--resumo SAIDA.pdf] [--criticas SAIDA.pdf [--selecao ...]]`: validates a
+// file as the window's validation command does and prints the verdict, the totals and the findings; writes the
+// validation summary and the critique report as PDF files when asked.
 #pragma once
 
 #include <filesystem>
@@ -16,9 +17,15 @@ enum class CodigoSaida : int {
     USO_INCORRETO = 4,
 };
 
+// The findings of the critique report: "Rejeições e Advert.", "apenas Rejeições", "apenas Advertências".
+enum class SelecaoCriticas { TODAS, REJEICOES, ADVERTENCIAS };
+
 struct OpcoesValidar {
     std::filesystem::path arquivo;
     bool json = false;
+    std::filesystem::path resumo_pdf;   // empty: no summary
+    std::filesystem::path criticas_pdf; // empty: no critique report
+    SelecaoCriticas selecao = SelecaoCriticas::TODAS;
 };
 
 [[nodiscard]] CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std::ostream& erro);

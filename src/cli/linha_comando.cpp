@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <map>
+#include <string>
 
 #include "cli/comando_validar.h"
 
@@ -17,6 +19,16 @@ int ExecutaLinhaComando(int argc, char** argv) {
     auto* cmd_validar = app.add_subcommand("validar", "Valida um arquivo texto e lista suas críticas.");
     cmd_validar->add_option("ARQUIVO", validar.arquivo, "Arquivo texto a validar")->required();
     cmd_validar->add_flag("--json", validar.json, "Imprime o resultado como um documento JSON");
+    cmd_validar->add_option("--resumo", validar.resumo_pdf, "Grava o resumo da validação neste arquivo PDF");
+    cmd_validar->add_option("--criticas", validar.criticas_pdf, "Grava o relatório de críticas neste arquivo PDF");
+    const std::map<std::string, SelecaoCriticas> selecoes = {{"todas", SelecaoCriticas::TODAS},
+                                                            {"rejeicoes", SelecaoCriticas::REJEICOES},
+                                                            {"advertencias", SelecaoCriticas::ADVERTENCIAS}};
+    cmd_validar
+        ->add_option("--selecao", validar.selecao,
+                     "Críticas do relatório: todas (padrão), rejeicoes ou advertencias")
+        ->transform(CLI::CheckedTransformer(selecoes, CLI::ignore_case))
+        ->needs("--criticas");
 
     try {
         app.parse(argc, argv);

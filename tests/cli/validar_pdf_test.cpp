@@ -1,0 +1,61 @@
+// `quivelar validar ... --resumo R.pdf --criticas C.pdf`: the reports of the validation as PDF files, with the
+// usual output and exit status.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "cli/executa.h"
+#include "support/construtor_registro.h"
+#include "support/pasta_temporaria.h"
+
+namespace quivelar {
+
+namespace {
+
+std::string Inicio(const std::filesystem::path& arquivo) {
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::string inicio(5, '\0');
+    entrada.read(inicio.data(), 5);
+    return inicio;
+}
+
+} // namespace
+
+TEST(ValidarPdf, WritesTheSummaryAndTheCritiqueReport) {
+    teste::PastaTemporaria pasta;
+    const auto arquivo =
+        pasta.Grava("arquivo.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(), "5\"x"}));
+    const auto resumo = pasta.Caminho() / "resumo.pdf";
+    const auto criticas = pasta.Caminho() / "criticas.pdf";
+    const auto e = teste::ExecutaQuivelar({"validar", arquivo.string(), "--resumo", resumo.string(), "--criticas",
+                                           criticas.string(), "--selecao", "rejeicoes"},
+                                          pasta.Caminho() / "home");
+    EXPECT_EQ(e.status, 2) << e.erro;
+    EXPECT_EQ(e.saida.substr(0, 18), "ARQUIVO REJEITADO\n");
+    EXPECT_EQ(Inicio(resumo), "%PDF-");
+    EXPECT_EQ(Inicio(criticas), "%PDF-");
+    EXPECT_TRUE(std::filesystem::exists(pasta.Caminho() / "home" / "Temp" / "criticas2.tmp"));
+}
+
+TEST(ValidarPdf, SelectionNeedsTheCritiqueReportAndAKnownName) {
+    teste::PastaTemporaria pasta;
+    const auto arquivo = pasta.Grava("arquivo.txt", "x");
+    EXPECT_EQ(teste::ExecutaQuivelar({"validar", arquivo.string(), "--selecao", "todas"}, pasta.Caminho()).status, 4);
+    EXPECT_EQ(teste::ExecutaQuivelar({"validar", arquivo.string(), "--criticas", "c.pdf", "--selecao", "algumas"},
+                                     pasta.Caminho())
+                  .status,
+              4);
+}
+
+TEST(ValidarPdf, UnwritableOutputEndsWithThree) {
+    teste::PastaTemporaria pasta;
+    const auto arquivo = pasta.Grava("arquivo.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(),
+                                                                   teste::Registro90(3)}));
+    const auto e = teste::ExecutaQuivelar(
+        {"validar", arquivo.string(), "--resumo", (pasta.Caminho() / "nao" / "resumo.pdf").string()},
+        pasta.Caminho() / "home");
+    EXPECT_EQ(e.status, 3);
+    EXPECT_NE(e.erro.find("resumo.pdf"), std::string::npos) << e.erro;
+}
+
+} // namespace quivelar
