@@ -1,6 +1,8 @@
 #include "ui/janela_ajuda.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,6 +28,28 @@ JanelaAjuda::JanelaAjuda(QWidget* pai) : QDialog(pai), navegador_(new QTextBrows
     disposicao->addWidget(navegador_);
     disposicao->addWidget(botoes);
     resize(RetanguloTwips(*this, 0, 0, 9600, 8400).size());
+}
+
+void AbreAjuda(QWidget& dono) {
+    auto* ajuda = dono.findChild<JanelaAjuda*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!ajuda) ajuda = new JanelaAjuda(&dono);
+    ajuda->show();
+    ajuda->raise();
+    ajuda->activateWindow();
+}
+
+bool AtalhoAjuda::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(evento)->key() != Qt::Key_F1)
+        return QObject::eventFilter(objeto, evento);
+    QWidget* ativa = QApplication::activeModalWidget();
+    if (!ativa) ativa = QApplication::activeWindow();
+    if (!ativa) return false;
+    if (auto* ajuda = qobject_cast<JanelaAjuda*>(ativa)) {
+        ajuda->raise();
+        return true;
+    }
+    AbreAjuda(*ativa);
+    return true;
 }
 
 } // namespace quivelar

@@ -1,4 +1,5 @@
-// The program's help: a page shipped with the program, opened by F1 and by every "Ajuda" button.
+// The program's help: a page shipped with the program, opened by F1 on any window and by every "Ajuda"
+// button.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +17,21 @@ class JanelaAjuda final : public QDialog {
 
   private:
     QTextBrowser* navegador_;
+};
+
+// Shows the help over `dono`; a help already open over it is raised instead of opening another.
+void AbreAjuda(QWidget& dono);
+
+// Installed on the application: F1 on any window opens the help over the active window (the modal one, when
+// one is open, so that the help can be used beside it).
+class AtalhoAjuda final : public QObject {
+    Q_OBJECT
+
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 
 } // namespace quivelar

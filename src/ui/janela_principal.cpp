@@ -1,9 +1,9 @@
 #include "ui/janela_principal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFrame>
-#include <QShortcut>
 #include <QUrl>
 #include <system_error>
 
@@ -13,6 +13,7 @@
 #include "base/cp1252.h"
 #include "ui/controles.h"
 #include "ui/janela_ajuda.h"
+#include "ui/resultados.h"
 #include "ui/texto_qt.h"
 #include "ui/twips.h"
 
@@ -48,9 +49,11 @@ void PintaDeAzul(QLabel& rotulo) {
 } // namespace
 
 JanelaPrincipal::JanelaPrincipal(Relogio& relogio, Dialogos& dialogos,
-                                 const std::filesystem::path& pasta_programa, QString pagina)
+                                 const std::filesystem::path& pasta_programa, QString pagina,
+                                 MostraResultadosValidacao mostra_resultados)
     : conteudo_(new QWidget(this)), painel_(new PainelProgresso(this)), interacao_(dialogos, *painel_),
-      sessao_(interacao_, relogio, pasta_programa), pagina_(std::move(pagina)) {
+      sessao_(interacao_, relogio, pasta_programa), pagina_(std::move(pagina)),
+      mostra_resultados_(mostra_resultados ? std::move(mostra_resultados) : MostraResultados) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("QUIVELAR (versão 5.2 de 21/08/2006)  -  principal"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -63,10 +66,7 @@ JanelaPrincipal::JanelaPrincipal(Relogio& relogio, Dialogos& dialogos,
     painel_->Dispoe(120, 4080);
     sessao_.progresso.Processando(0, Processo::OCIOSO);
     sessao_.ultimo_arquivo_texto = LeConfiguracao(sessao_.pastas.programa);
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, &JanelaPrincipal::AbreAjuda);
+    qApp->installEventFilter(new AtalhoAjuda(this));
 }
 
 void JanelaPrincipal::CriaControles() {
@@ -182,15 +182,12 @@ void JanelaPrincipal::ExecutaComando(const std::function<void()>& comando) {
 void JanelaPrincipal::ValidaArquivoEscolhido() {
     ExecutaComando([this] {
         const auto arquivo = EscolheArquivoTexto(sessao_);
-        if (!arquivo.empty()) (void)ValidaArquivoTexto(sessao_, arquivo);
+        if (!arquivo.empty() && ValidaArquivoTexto(sessao_, arquivo)) mostra_resultados_(sessao_, this);
     });
 }
 
 void JanelaPrincipal::AbreAjuda() {
-    if (!ajuda_) ajuda_ = new JanelaAjuda(this);
-    ajuda_->show();
-    ajuda_->raise();
-    ajuda_->activateWindow();
+    quivelar::AbreAjuda(*this);
 }
 
 void JanelaPrincipal::AbrePaginaPrograma() {
@@ -204,7 +201,8 @@ void JanelaPrincipal::closeEvent(QCloseEvent* evento) {
         return;
     }
     GravaConfiguracao(sessao_.pastas.programa, sessao_.ultimo_arquivo_texto);
-    if (ajuda_) ajuda_->close();
+    for (auto* ajuda : findChildren<JanelaAjuda*>(QString(), Qt::FindDirectChildrenOnly))
+        ajuda->close();
     evento->accept();
 }
 

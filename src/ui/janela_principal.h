@@ -2,7 +2,6 @@
 // progress display that long operations update. It owns the session of the program.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -15,7 +14,8 @@
 
 namespace quivelar {
 
-class JanelaAjuda;
+// Shows the results window of the session's last validation, modal over the main window, until it is closed.
+using MostraResultadosValidacao = std::function<void(Sessao&, QWidget*)>;
 
 class JanelaPrincipal final : public QWidget {
     Q_OBJECT
@@ -23,16 +23,17 @@ class JanelaPrincipal final : public QWidget {
   public:
     // Starts as the program does: captions, the progress display idle, the working folders under
     // `pasta_programa` prepared and the settings file read. `pagina` is the address the link opens (none when
-    // empty).
+    // empty); `mostra_resultados` shows the results of a validation that ran to its end (by default the
+    // results window).
     JanelaPrincipal(Relogio& relogio, Dialogos& dialogos, const std::filesystem::path& pasta_programa,
-                    QString pagina);
+                    QString pagina, MostraResultadosValidacao mostra_resultados = {});
 
     [[nodiscard]] Sessao& SessaoPrograma() { return sessao_; }
     [[nodiscard]] PainelProgresso& Progresso() { return *painel_; }
     // Whether a command is running (the window's controls are disabled meanwhile).
     [[nodiscard]] bool Ocupada() const { return ocupada_; }
 
-    // Command1: chooses a text file and validates it.
+    // Command1: chooses a text file, validates it and shows its results.
     void ValidaArquivoEscolhido();
     // Command18 and F1: the program's help.
     void AbreAjuda();
@@ -54,7 +55,7 @@ class JanelaPrincipal final : public QWidget {
     InteracaoJanela interacao_;
     Sessao sessao_;
     QString pagina_;
-    QPointer<JanelaAjuda> ajuda_;
+    MostraResultadosValidacao mostra_resultados_;
     bool ocupada_ = false;
 };
 

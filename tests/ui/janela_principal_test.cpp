@@ -1,10 +1,14 @@
 #include "ui/janela_principal.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "base/arquivo.h"
@@ -37,7 +41,12 @@ class JanelaPrincipalTest : public ::testing::Test {
     }
 
     std::unique_ptr<JanelaPrincipal> Abre(const QString& pagina = {}) {
-        auto nova = std::make_unique<JanelaPrincipal>(relogio, dialogos, programa.Caminho(), pagina);
+        auto nova = std::make_unique<JanelaPrincipal>(relogio, dialogos, programa.Caminho(), pagina,
+                                                      [this](Sessao& sessao, QWidget* pai) {
+                                                          resultados.push_back(&sessao);
+                                                          EXPECT_EQ(pai, janela.get());
+                                                          if (ao_mostrar_resultados) ao_mostrar_resultados();
+                                                      });
         nova->show();
         return nova;
     }
@@ -67,6 +76,9 @@ class JanelaPrincipalTest : public ::testing::Test {
     teste::RelogioFixo relogio;
     teste::DialogosRoteirizados dialogos;
     std::unique_ptr<JanelaPrincipal> janela;
+    // The sessions whose results were shown, and what to do while they are.
+    std::vector<Sessao*> resultados;
+    std::function<void()> ao_mostrar_resultados;
 };
 
 std::string ArquivoValido() {
@@ -197,6 +209,7 @@ TEST_F(JanelaPrincipalTest, RefusalsOfTheValidationCommand) {
         EXPECT_TRUE(Filho<QPushButton>("Command1")->isEnabled()) << c.nome;
         EXPECT_FALSE(janela->Ocupada());
     }
+    EXPECT_TRUE(resultados.empty());
 }
 
 TEST_F(JanelaPrincipalTest, ChosenFileThatDoesNotExist) {
@@ -220,16 +233,41 @@ TEST_F(JanelaPrincipalTest, WindowIsDisabledWhileAFileIsValidated) {
             habilitados.push_back(Filho<QPushButton>(nome)->isEnabled());
         fechou_durante = janela->close();
     };
+    ao_mostrar_resultados = [&] {
+        habilitados.push_back(Filho<QPushButton>("Command1")->isEnabled());
+        EXPECT_EQ(janela->SessaoPrograma().dados.contagem.Valor(Contador::LIDOS, 21), 3);
+    };
     Valida(arquivo);
-    EXPECT_EQ(habilitados, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(habilitados, (std::vector<bool>{false, false, false, false}));
+    ASSERT_EQ(resultados.size(), 1u);
+    EXPECT_EQ(resultados[0], &janela->SessaoPrograma());
     EXPECT_FALSE(fechou_durante);
     EXPECT_TRUE(janela->isVisible());
     EXPECT_TRUE(Mensagens().empty());
-    EXPECT_EQ(janela->SessaoPrograma().dados.contagem.Valor(Contador::LIDOS, 21), 3);
     EXPECT_EQ(janela->Progresso().Legenda().toStdString(), "Validando " + arquivo.string() + " . . .");
     EXPECT_FALSE(janela->Progresso().Ativo()); // hidden again at the end
     EXPECT_TRUE(Filho<QPushButton>("Command1")->isEnabled());
     EXPECT_FALSE(Filho<QPushButton>("Command2")->isEnabled());
+}
+
+TEST_F(JanelaPrincipalTest, ValidatedFileOpensTheResultsWindowOverTheMainWindow) {
+    janela->close();
+    janela = std::make_unique<JanelaPrincipal>(relogio, dialogos, programa.Caminho(), QString());
+    janela->show();
+    QString vista;
+    QTimer espera; // the validation processes events too: wait until a modal window is up
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        espera.stop();
+        vista = modal->objectName();
+        EXPECT_EQ(modal->parentWidget(), janela.get());
+        modal->close();
+    });
+    espera.start(10);
+    Valida(dados.Grava("marco.txt", ArquivoValido()));
+    EXPECT_EQ(vista, "Form4");
+    EXPECT_TRUE(Filho<QPushButton>("Command1")->isEnabled());
 }
 
 TEST_F(JanelaPrincipalTest, SettingsFileWrittenAtTheEndAndReadAtTheNextStart) {
@@ -311,6 +349,20 @@ TEST_F(JanelaPrincipalTest, HelpOpensFromTheButtonAndFromF1) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     QTest::keyClick(janela.get(), Qt::Key_F1);
     EXPECT_NE(ajuda_aberta(), nullptr);
+}
+
+TEST_F(JanelaPrincipalTest, F1OverAModalWindowOpensTheHelpBesideIt) {
+    QDialog modal(janela.get());
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    modal.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&modal));
+    QTest::keyClick(&modal, Qt::Key_F1);
+    auto* ajuda = modal.findChild<JanelaAjuda*>();
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_TRUE(ajuda->isVisible());
+    QTest::keyClick(ajuda, Qt::Key_F1); // F1 on the help itself opens no second one
+    EXPECT_EQ(modal.findChildren<JanelaAjuda*>().size(), 1);
 }
 
 TEST_F(JanelaPrincipalTest, LinkOpensTheProgramsPageWhenOneIsSet) {
