@@ -3,6 +3,7 @@
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
 #include "base/erro.h"
+#include "reports/cfop.h"
 #include "reports/criticas.h"
 #include "reports/pagina.h"
 
@@ -13,6 +14,7 @@ void PreparaRelatorioAtual(Sessao& sessao, TipoRelatorio tipo) {
     estado.tipo = tipo;
     estado.fonte.clear();
     if (EhCriticas(tipo)) estado.fonte = PreparaCriticas(tipo, sessao.pastas.temp, sessao.dados);
+    if (tipo == TipoRelatorio::CFOP) estado.fonte = PreparaCFOP(sessao.pastas.temp, sessao.dados);
     ContaPaginas(estado);
 }
 
@@ -23,7 +25,7 @@ void MostraResumo(Sessao& sessao, const MostraRelatorio& mostra) {
 
 void PreparaRelatorio(Sessao& sessao, int escolha, const MostraRelatorio& mostra) {
     const auto tipo = static_cast<TipoRelatorio>(escolha + 1);
-    if (!EhCriticas(tipo)) return;
+    if (!EhCriticas(tipo) && tipo != TipoRelatorio::CFOP) return;
     try {
         PreparaRelatorioAtual(sessao, tipo);
     } catch (const ErroSistema& erro) {

@@ -1,5 +1,6 @@
 #include "reports/pagina.h"
 
+#include "reports/cfop.h"
 #include "reports/criticas.h"
 #include "reports/resumo.h"
 #include "validation/framework/cabecalho.h"
@@ -66,6 +67,9 @@ void DesenhaPagina(Canvas& alvo, EstadoRelatorio& estado, const DadosValidacao& 
     case TipoRelatorio::CRITICAS_REJEICOES:
     case TipoRelatorio::CRITICAS_ADVERTENCIAS:
         PaginaCriticas(alvo, estado, dados);
+        break;
+    case TipoRelatorio::CFOP:
+        PaginaCFOP(alvo, estado, dados);
         break;
     default:
         break;
