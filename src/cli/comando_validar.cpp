@@ -56,7 +56,9 @@ void ImprimeJson(std::ostream& saida, std::string_view veredito, const Totais& t
     saida << "]}\n";
 }
 
-bool PedePdf(const OpcoesValidar& opcoes) { return !opcoes.resumo_pdf.empty() || !opcoes.criticas_pdf.empty(); }
+bool PedePdf(const OpcoesValidar& opcoes) {
+    return !opcoes.resumo_pdf.empty() || !opcoes.criticas_pdf.empty() || !opcoes.cfop_pdf.empty();
+}
 
 #ifdef QUIVELAR_COM_JANELA
 TipoRelatorio TipoCriticas(SelecaoCriticas selecao) {
@@ -84,6 +86,10 @@ bool GravaPdfs(Sessao& sessao, const OpcoesValidar& opcoes, std::ostream& erro) 
             PreparaRelatorioAtual(sessao, TipoCriticas(opcoes.selecao));
             pedidos.push_back({sessao.relatorio, opcoes.criticas_pdf});
         }
+        if (!opcoes.cfop_pdf.empty()) {
+            PreparaRelatorioAtual(sessao, TipoRelatorio::CFOP);
+            pedidos.push_back({sessao.relatorio, opcoes.cfop_pdf});
+        }
     } catch (const ErroSistema& e) {
         MostraErroInesperado(sessao.interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
         return false;
@@ -101,7 +107,8 @@ bool GravaPdfs(Sessao& sessao, const OpcoesValidar& opcoes, std::ostream& erro) 
 CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std::ostream& erro) {
 #ifndef QUIVELAR_COM_JANELA
     if (PedePdf(opcoes)) {
-        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF (--resumo, --criticas).\n";
+        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF "
+                "(--resumo, --criticas, --cfop).\n";
         return CodigoSaida::USO_INCORRETO;
     }
 #endif

@@ -1,6 +1,6 @@
-// `quivelar validar ARQUIVO [--json] [--resumo SAIDA.pdf] [--criticas SAIDA.pdf [--selecao ...]]`: validates a
-// file as the window's validation command does and prints the verdict, the totals and the findings; writes the
-// validation summary and the critique report as PDF files when asked.
+// `quivelar validar ARQUIVO [--json] [--resumo SAIDA.pdf] [--criticas SAIDA.pdf [--selecao ...]] [--cfop
+// SAIDA.pdf]`: validates a file as the window's validation command does and prints the verdict, the totals and
+// the findings; writes the validation summary, the critique report and the CFOP report as PDF files when asked.
 #pragma once
 
 #include <filesystem>
@@ -26,6 +26,7 @@ struct OpcoesValidar {
     std::filesystem::path resumo_pdf;   // empty: no summary
     std::filesystem::path criticas_pdf; // empty: no critique report
     SelecaoCriticas selecao = SelecaoCriticas::TODAS;
+    std::filesystem::path cfop_pdf; // empty: no CFOP report
 };
 
 [[nodiscard]] CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std::ostream& erro);

@@ -29,6 +29,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
                      "Críticas do relatório: todas (padrão), rejeicoes ou advertencias")
         ->transform(CLI::CheckedTransformer(selecoes, CLI::ignore_case))
         ->needs("--criticas");
+    cmd_validar->add_option("--cfop", validar.cfop_pdf, "Grava o relatório de CFOP neste arquivo PDF");
 
     try {
         app.parse(argc, argv);
