@@ -40,7 +40,7 @@ std::filesystem::path PreparaCriticas(TipoRelatorio tipo, const std::filesystem:
     const auto log = pasta_temp / kNomeLogCriticas;
     if (tipo == TipoRelatorio::CRITICAS) return log;
     const char status = tipo == TipoRelatorio::CRITICAS_REJEICOES ? static_cast<char>(Status::REJEICAO)
-                                                                   : static_cast<char>(Status::ADVERTENCIA);
+                                                                  : static_cast<char>(Status::ADVERTENCIA);
 
     std::ifstream entrada = AbreLeitura(log);
     entrada.seekg(static_cast<std::streamoff>(kTamanhoCabecalhoRelatorio));
@@ -79,7 +79,8 @@ void PaginaCriticas(Canvas& alvo, const EstadoRelatorio& estado, const DadosVali
     const double tamanho = alvo.TamanhoFonte();
     alvo.DefineTamanhoFonte(tamanho + kAumentoTitulo);
     ImprimeNegrito(alvo, 2, 2, "RELATÓRIO DE CRITICAS DE VALIDAÇÃO DE ARQUIVO "_cp);
-    ImprimeEm(alvo, 70, 2, std::string("Página "_cp) + std::to_string(estado.pagina_atual) + " de ", FimItem::JUNTO);
+    ImprimeEm(alvo, 70, 2, std::string("Página "_cp) + std::to_string(estado.pagina_atual) + " de ",
+              FimItem::JUNTO);
     alvo.Imprime(TextoNumero(estado.total_paginas));
     ImprimeEm(alvo, 113, 2, "(Quivelar " + std::string(kVersaoQuivelar) + ")");
     alvo.DefineTamanhoFonte(tamanho);
@@ -93,14 +94,16 @@ void PaginaCriticas(Canvas& alvo, const EstadoRelatorio& estado, const DadosVali
     constexpr std::array<std::string_view, 6> kCabecalhos = {
         "  status", " tipo", "    linha", "  posição"_cp, " documento", " descrição da crítica"_cp};
     alvo.DefineNegrito(true);
-    for (std::size_t i = 0; i < kCabecalhos.size(); ++i) ImprimeEm(alvo, kC[i], kLinhaCabecalhos, kCabecalhos[i]);
+    for (std::size_t i = 0; i < kCabecalhos.size(); ++i)
+        ImprimeEm(alvo, kC[i], kLinhaCabecalhos, kCabecalhos[i]);
     alvo.DefineNegrito(false);
 
     std::size_t mostradas = 0;
     if (estado.total_paginas > 0 && estado.pagina_atual >= 1) {
         std::ifstream entrada(estado.fonte, std::ios::binary);
-        const auto inicio = kTamanhoCabecalhoRelatorio + static_cast<std::uintmax_t>(estado.pagina_atual - 1) *
-                                                            kCriticasPorPagina * kTamanhoCritica;
+        const auto inicio =
+            kTamanhoCabecalhoRelatorio +
+            static_cast<std::uintmax_t>(estado.pagina_atual - 1) * kCriticasPorPagina * kTamanhoCritica;
         entrada.seekg(static_cast<std::streamoff>(inicio));
         std::string buffer;
         mostradas = entrada ? LeBloco(entrada, buffer, kCriticasPorPagina) : 0;
@@ -123,8 +126,10 @@ void PaginaCriticas(Canvas& alvo, const EstadoRelatorio& estado, const DadosVali
         return;
     }
     const double ultima = kLinhaCabecalhos + 1 + static_cast<double>(mostradas);
-    for (double y = kLinhaCabecalhos; y <= ultima; ++y) alvo.Linha(kC[0], y, kDireita, y);
-    for (const double x : kC) alvo.Linha(x, kLinhaCabecalhos, x, ultima);
+    for (double y = kLinhaCabecalhos; y <= ultima; ++y)
+        alvo.Linha(kC[0], y, kDireita, y);
+    for (const double x : kC)
+        alvo.Linha(x, kLinhaCabecalhos, x, ultima);
     alvo.Linha(kDireita, kLinhaCabecalhos, kDireita, ultima);
 }
 

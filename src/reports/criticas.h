@@ -18,11 +18,11 @@ inline constexpr std::string_view kNomeSelecaoCriticas = "criticas2.tmp";
 // and returns its path: the log itself for kind 2; for kinds 3 and 4 "criticas2.tmp", rebuilt from the log
 // with a header of the data in memory and the findings of status "R" (3) or "A" (4) in log order. Throws
 // ErroSistema when the log cannot be read or the work file written.
-[[nodiscard]] std::filesystem::path PreparaCriticas(TipoRelatorio tipo, const std::filesystem::path& pasta_temp,
-                                                    const DadosValidacao& dados);
+[[nodiscard]] std::filesystem::path
+PreparaCriticas(TipoRelatorio tipo, const std::filesystem::path& pasta_temp, const DadosValidacao& dados);
 
-// Draws page `estado.pagina_atual` of the critique report read from `estado.fonte` (`PaginaCriticas`). The page
-// has fixed columns: it ignores the left margin. Only the findings of that page are read.
+// Draws page `estado.pagina_atual` of the critique report read from `estado.fonte` (`PaginaCriticas`). The
+// page has fixed columns: it ignores the left margin. Only the findings of that page are read.
 void PaginaCriticas(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidacao& dados);
 
 } // namespace quivelar

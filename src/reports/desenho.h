@@ -14,11 +14,13 @@ inline constexpr double kFolgaDireita = 1.5;
 // Prints `texto` at (x, y), the line ending as `fim` says.
 void ImprimeEm(Canvas& alvo, double x, double y, std::string_view texto, FimItem fim = FimItem::FIM_LINHA);
 
-// Prints `texto` at (x, y) 1.5 points larger (the informant's name, the titles) and returns to the former size.
+// Prints `texto` at (x, y) 1.5 points larger (the informant's name, the titles) and returns to the former
+// size.
 void ImprimeMaior(Canvas& alvo, double x, double y, std::string_view texto);
 
 // Prints `texto` at (x, y) in bold and returns to regular weight.
-void ImprimeNegrito(Canvas& alvo, double x, double y, std::string_view texto, FimItem fim = FimItem::FIM_LINHA);
+void ImprimeNegrito(Canvas& alvo, double x, double y, std::string_view texto,
+                    FimItem fim = FimItem::FIM_LINHA);
 
 // A text that ends 1.5 columns before `proxima_coluna`, the left edge of the next column.
 void ImprimeADireita(Canvas& alvo, double proxima_coluna, double y, std::string_view texto);

@@ -26,7 +26,9 @@ enum class TipoRelatorio : std::uint8_t {
 }
 
 // The critique reports are landscape pages; every other kind is portrait.
-[[nodiscard]] constexpr bool EhPaisagem(TipoRelatorio tipo) { return EhCriticas(tipo); }
+[[nodiscard]] constexpr bool EhPaisagem(TipoRelatorio tipo) {
+    return EhCriticas(tipo);
+}
 
 struct EstadoRelatorio {
     TipoRelatorio tipo = TipoRelatorio::NENHUM;

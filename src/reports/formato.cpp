@@ -81,7 +81,8 @@ std::string MinusculasCp1252(std::string_view texto) {
 }
 
 std::string_view SemBrancosIniciais(std::string_view texto) {
-    while (!texto.empty() && texto.front() == ' ') texto.remove_prefix(1);
+    while (!texto.empty() && texto.front() == ' ')
+        texto.remove_prefix(1);
     return texto;
 }
 

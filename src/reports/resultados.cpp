@@ -52,14 +52,17 @@ ConteudoResultados MontaResultados(const DadosValidacao& dados, std::string_view
     c.periodo = caption("- Arquivo referente ao período de"_cp,
                         DataComBarras(r10.Campo(108, 8)) + " a " + DataComBarras(r10.Campo(116, 8)));
     c.convenio = std::string("- Código do Convênio do arquivo: "_cp) + TextoConvenio(r10);
-    c.totais_ok = totais("- Totais de registros OK . . . . .  . . . . . . . . . . . . . . . . . . . . . . .  ",
-                         Contador::ACEITOS);
-    c.totais_rejeicao = totais(
-        "- Totais de registros com rejeição . . . . . . . . . . . . . . . . . . . . .  "_cp, Contador::REJEITADOS);
-    c.totais_advertencia = totais(
-        "- Totais de registros com advertência . . . . . . . . . . . . . . . . . .  "_cp, Contador::ADVERTIDOS);
-    c.totais_arquivo =
-        totais("- Totais de registros do arquivo . . . . . . . . . . . . . . . . . . . . . . .  ", Contador::LIDOS);
+    c.totais_ok =
+        totais("- Totais de registros OK . . . . .  . . . . . . . . . . . . . . . . . . . . . . .  ",
+               Contador::ACEITOS);
+    c.totais_rejeicao =
+        totais("- Totais de registros com rejeição . . . . . . . . . . . . . . . . . . . . .  "_cp,
+               Contador::REJEITADOS);
+    c.totais_advertencia =
+        totais("- Totais de registros com advertência . . . . . . . . . . . . . . . . . .  "_cp,
+               Contador::ADVERTIDOS);
+    c.totais_arquivo = totais(
+        "- Totais de registros do arquivo . . . . . . . . . . . . . . . . . . . . . . .  ", Contador::LIDOS);
     c.veredito = VereditoDe(dados);
     c.texto_veredito = std::string(TextoVeredito(c.veredito));
     c.midia_disponivel = c.veredito != Veredito::REJEITADO;

@@ -13,7 +13,7 @@ namespace quivelar {
 
 struct ConteudoResultados {
     std::string titulo;
-    std::string arquivo;        // the last media sent
+    std::string arquivo; // the last media sent
     std::string razao_social;
     std::string municipio;
     std::string uf;

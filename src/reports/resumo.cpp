@@ -18,7 +18,9 @@ namespace {
 constexpr double kBordaEsquerda = 2;
 constexpr double kBordaDireita = 86;
 
-std::string TextoOuCodigoInvalido(char codigo) { return std::string(1, codigo) + std::string("-código inválido"_cp); }
+std::string TextoOuCodigoInvalido(char codigo) {
+    return std::string(1, codigo) + std::string("-código inválido"_cp);
+}
 
 std::string TextoConvenio(const Registro& r10) {
     switch (r10.Coluna(124)) {
@@ -83,25 +85,26 @@ int ProximoMes(int mes) {
 
 // The layouts of the count table.
 struct LayoutQuantidades {
-    std::span<const int> colunas;                // column starts; one more than the headings
+    std::span<const int> colunas;                 // column starts; one more than the headings
     std::span<const std::string_view> cabecalhos; // the last one is the total column's
     std::string_view rotulo_advertidos;
     bool totais_em_negrito;
 };
 
-constexpr std::array<int, 18> kColunas31 = {3, 11, 15, 19, 24, 29, 34, 39, 43, 48, 53, 58, 63, 68, 73, 77, 81, 87};
+constexpr std::array<int, 18> kColunas31 = {3,  11, 15, 19, 24, 29, 34, 39, 43,
+                                            48, 53, 58, 63, 68, 73, 77, 81, 87};
 constexpr std::array<std::string_view, 17> kCabecalhos31 = {
     "registros", "tp10",  "tp11",  " tp50", " tp51", " tp53", " tp54", "tp55",   " tp60",
     " tp61",     " tp70", " tp71", " tp74", "tp75",  "tp88",  "tp90",  "  total"};
 
 constexpr std::array<int, 21> kColunas142 = {3,  11, 15, 19, 23, 27, 31, 35, 39, 43, 47,
-                                              51, 55, 59, 63, 67, 71, 75, 79, 83, 87};
+                                             51, 55, 59, 63, 67, 71, 75, 79, 83, 87};
 constexpr std::array<std::string_view, 20> kCabecalhos142 = {
     "registros", "10",  "11",  " 50", " 51", " 53", " 54", "55", "56", " 60",
     " 61",       " 70", " 71", " 74", " 75", "76",  " 77", "88", "90", "tot."};
 
 constexpr std::array<int, 23> kColunas76 = {3,  11, 14, 17, 21, 25, 29, 33, 36, 39, 43, 47,
-                                             51, 55, 59, 63, 66, 70, 73, 76, 79, 82, 87};
+                                            51, 55, 59, 63, 66, 70, 73, 76, 79, 82, 87};
 constexpr std::array<std::string_view, 22> kCabecalhos76 = {
     "registros", "10",  "11",  " 50", " 51", " 53", " 54", "55", "56", " 60", " 61",
     " 70",       " 71", " 74", " 75", "76",  " 77", "85",  "86", "88", "90",  "total"};
@@ -152,9 +155,11 @@ double SomaPeriodo(const TotaisRegistroMes& totais, int tipo, int grupo, int dir
 }
 
 // The sum of one value kind of a month over several record groups.
-double SomaGrupos(const TotaisRegistroMes& totais, std::span<const int> grupos, int tipo, int direcao, int mes) {
+double SomaGrupos(const TotaisRegistroMes& totais, std::span<const int> grupos, int tipo, int direcao,
+                  int mes) {
     double soma = 0;
-    for (const int grupo : grupos) soma += totais.Valor(tipo, grupo, direcao, mes);
+    for (const int grupo : grupos)
+        soma += totais.Valor(tipo, grupo, direcao, mes);
     return soma;
 }
 
@@ -232,8 +237,8 @@ void SecaoInformante(Canvas& alvo, const DadosValidacao& dados, double m, int& l
     ImprimeEm(alvo, m + 68, y + 6, TextoFinalidade(r10));
 
     ImprimeMaior(alvo, c1, y + 7,
-                 std::string("Arquivo referente ao período de "_cp) + DataComBarras(r10.Campo(108, 8)) + " a " +
-                     DataComBarras(r10.Campo(116, 8)));
+                 std::string("Arquivo referente ao período de "_cp) + DataComBarras(r10.Campo(108, 8)) +
+                     " a " + DataComBarras(r10.Campo(116, 8)));
 
     Caixa(alvo, m + kBordaEsquerda, y + 1, m + kBordaDireita, y + 8);
     linha = y + 9;
@@ -275,8 +280,10 @@ void SecaoQuantidades(Canvas& alvo, const DadosValidacao& dados, double m, int& 
 
     const double esquerda = coluna(0) - 1;
     const double direita = coluna(layout.colunas.size() - 1) - 1;
-    for (int yl = y + 1; yl <= y + 6; ++yl) alvo.Linha(esquerda, yl, direita, yl);
-    for (std::size_t i = 0; i < layout.colunas.size(); ++i) alvo.Linha(coluna(i) - 1, y + 1, coluna(i) - 1, y + 6);
+    for (int yl = y + 1; yl <= y + 6; ++yl)
+        alvo.Linha(esquerda, yl, direita, yl);
+    for (std::size_t i = 0; i < layout.colunas.size(); ++i)
+        alvo.Linha(coluna(i) - 1, y + 1, coluna(i) - 1, y + 6);
     linha = y + 7;
 }
 
@@ -295,8 +302,8 @@ void SecaoValoresPorTipo(Canvas& alvo, const DadosValidacao& dados, double m, in
     ImprimeEm(alvo, c(1), y + 1, "Tipo");
     ImprimeEm(alvo, m + 22, y + 1, "E   N   T   R   A   D   A   S");
     ImprimeEm(alvo, m + 57, y + 1, "S     A     I     D     A     S");
-    constexpr std::array<std::string_view, 4> kTitulos = {"quant.", "  Valor Contábil"_cp, " Base de Cálculo"_cp,
-                                                          "            ICMS"};
+    constexpr std::array<std::string_view, 4> kTitulos = {"quant.", "  Valor Contábil"_cp,
+                                                          " Base de Cálculo"_cp, "            ICMS"};
     ImprimeEm(alvo, c(1), y + 2, "Reg.");
     for (int i = 0; i < 4; ++i) {
         ImprimeEm(alvo, c(2 + i), y + 2, kTitulos[static_cast<std::size_t>(i)]);
@@ -325,20 +332,23 @@ void SecaoValoresPorTipo(Canvas& alvo, const DadosValidacao& dados, double m, in
     const int ultima = y + (convenio_31_99 ? 11 : 12);
     for (int yl = y + 1; yl <= ultima; ++yl)
         alvo.Linha(m + (yl == y + 2 ? 6 : kBordaEsquerda), yl, m + kBordaDireita, yl);
-    for (const double x : {2.0, 6.0, 46.0, 86.0}) alvo.Linha(m + x, y + 1, m + x, ultima);
-    for (const double x : {11.0, 23.0, 35.0, 51.0, 63.0, 75.0}) alvo.Linha(m + x, y + 2, m + x, ultima);
+    for (const double x : {2.0, 6.0, 46.0, 86.0})
+        alvo.Linha(m + x, y + 1, m + x, ultima);
+    for (const double x : {11.0, 23.0, 35.0, 51.0, 63.0, 75.0})
+        alvo.Linha(m + x, y + 2, m + x, ultima);
     linha = ultima;
 }
 
 void SecaoValoresPorMes(Canvas& alvo, const DadosValidacao& dados, double m, int& linha) {
     constexpr std::array<int, 8> kC = {3, 11, 24, 37, 49, 62, 75, 87};
     const auto c = [&](int i) { return m + kC[static_cast<std::size_t>(i - 1)]; };
-    constexpr std::array<int, 2> kGruposEntradas = {1, 8};       // 50, 70
+    constexpr std::array<int, 2> kGruposEntradas = {1, 8};     // 50, 70
     constexpr std::array<int, 4> kGruposSaidas = {1, 5, 7, 8}; // 50, 60A, 61, 70
     const auto& totais = dados.totais_registro_mes;
     const int y = linha;
 
-    ImprimeNegrito(alvo, m + 2, y, "Resumo de Valores das Operações Informadas por Ano e Mês"_cp, FimItem::JUNTO);
+    ImprimeNegrito(alvo, m + 2, y, "Resumo de Valores das Operações Informadas por Ano e Mês"_cp,
+                   FimItem::JUNTO);
     alvo.Imprime(" (apenas registros tipos 50, 60A, 61 e 70, não cancelados)"_cp);
     ImprimeEm(alvo, m + 23, y + 1, "E   N   T   R   A   D   A   S");
     ImprimeEm(alvo, m + 61, y + 1, "S     A     I     D     A     S");
@@ -361,16 +371,20 @@ void SecaoValoresPorMes(Canvas& alvo, const DadosValidacao& dados, double m, int
         constexpr std::array<int, 3> kTipos = {kValorContabil, kBaseCalculo, kIcms};
         for (int i = 0; i < 3; ++i) {
             const int tipo = kTipos[static_cast<std::size_t>(i)];
-            ImprimeValorADireita(alvo, c(3 + i), ym, SomaGrupos(totais, kGruposEntradas, tipo, kEntradas, mes));
+            ImprimeValorADireita(alvo, c(3 + i), ym,
+                                 SomaGrupos(totais, kGruposEntradas, tipo, kEntradas, mes));
             ImprimeValorADireita(alvo, c(6 + i), ym, SomaGrupos(totais, kGruposSaidas, tipo, kSaidas, mes));
         }
         ++meses;
     }
 
     const int ultima = y + meses + 3;
-    for (int yl = y + 1; yl <= ultima; ++yl) alvo.Linha(m + kBordaEsquerda, yl, m + kBordaDireita, yl);
-    for (const double x : {2.0, 10.0, 48.0, 86.0}) alvo.Linha(m + x, y + 1, m + x, ultima);
-    for (const double x : {23.0, 36.0, 61.0, 74.0}) alvo.Linha(m + x, y + 2, m + x, ultima);
+    for (int yl = y + 1; yl <= ultima; ++yl)
+        alvo.Linha(m + kBordaEsquerda, yl, m + kBordaDireita, yl);
+    for (const double x : {2.0, 10.0, 48.0, 86.0})
+        alvo.Linha(m + x, y + 1, m + x, ultima);
+    for (const double x : {23.0, 36.0, 61.0, 74.0})
+        alvo.Linha(m + x, y + 2, m + x, ultima);
     linha = ultima;
 }
 
@@ -413,9 +427,10 @@ void SecaoFinalidade(Canvas& alvo, const DadosValidacao& dados, double m, int& l
                   "apresentados."_cp);
         break;
     default:
-        ImprimeEm(alvo, m + 2, y,
-                  " - Desfazimento: arquivo de informação referente a operações/prestações não efetivadas. "_cp
-                  "Neste caso, o arquivo deverá conter, além dos"_cp);
+        ImprimeEm(
+            alvo, m + 2, y,
+            " - Desfazimento: arquivo de informação referente a operações/prestações não efetivadas. "_cp
+            "Neste caso, o arquivo deverá conter, além dos"_cp);
         ImprimeEm(alvo, m, y + 1,
                   "                                 registros tipo 10 e tipo 90, apenas os registros "
                   "referentes às operações/prestações não efetivadas."_cp);

@@ -62,11 +62,11 @@ void JanelaResultados::CriaControles() {
         {"Label7", conteudo.periodo}, {"Label15", conteudo.convenio}};
     int y = 120;
     for (const auto& [nome, texto] : dados_arquivo) {
-        rotulo(nome, texto, 240, y, 7815, 240);
+        rotulo(nome, texto, 120, y, 8055, 240);
         y += 240;
     }
 
-    auto* veredito = rotulo("Label12", conteudo.texto_veredito, 240, 2115, 7815, 390);
+    auto* veredito = rotulo("Label12", conteudo.texto_veredito, 120, 2115, 8055, 390);
     veredito->setFont(FonteSans(12, true));
     veredito->setAlignment(Qt::AlignCenter);
     veredito->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -77,13 +77,13 @@ void JanelaResultados::CriaControles() {
                             {"Label11", conteudo.totais_arquivo}};
     y = 2640;
     for (const auto& [nome, texto] : totais) {
-        rotulo(nome, texto, 240, y, 5175, 240);
+        rotulo(nome, texto, 120, y, 5175, 240);
         y += 240;
     }
 
     auto* selecao = new QGroupBox(this);
     selecao->setObjectName(QStringLiteral("Frame1"));
-    selecao->setGeometry(RetanguloTwips(*this, 5520, 2580, 1455, 1020));
+    selecao->setGeometry(RetanguloTwips(*this, 5400, 2580, 2775, 840));
     todas_ = new QRadioButton(QStringLiteral("Rejeições e Advert."), selecao);
     rejeicoes_ = new QRadioButton(QStringLiteral("apenas Rejeições"), selecao);
     advertencias_ = new QRadioButton(QStringLiteral("apenas Advertências"), selecao);
@@ -105,7 +105,7 @@ void JanelaResultados::CriaControles() {
         int x, y, largura, altura;
     };
     const Comando comandos[] = {
-        {"Command2", QStringLiteral("Relatório de Criticas"), 7050, 2640, 1125, 855},
+        {"Command2", QStringLiteral("Relatório de Criticas"), 5400, 3480, 2775, 435},
         {"Command1", QStringLiteral("Resumo Validação"), 120, 4080, 1455, 495},
         {"Command4", QStringLiteral("Resumo CFOP"), 1620, 4080, 1335, 495},
         {"Command5", QStringLiteral("Resumo GIA"), 3000, 4080, 1335, 495},

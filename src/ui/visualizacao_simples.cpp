@@ -64,7 +64,7 @@ VisualizacaoSimples::VisualizacaoSimples(Sessao& sessao, QWidget* pai)
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addLayout(barra);
     disposicao->addWidget(rolagem);
-    resize(superficie_->width() + 60, std::min(superficie_->height() + 90, 900));
+    resize(superficie_->width() + 80, std::min(superficie_->height() + 90, 900));
     MostraPagina();
 }
 

@@ -1,5 +1,5 @@
-// `quivelar validar ... --resumo R.pdf --criticas C.pdf`: the reports of the validation as PDF files, with the
-// usual output and exit status.
+// `quivelar validar ... --resumo R.pdf --criticas C.pdf`: the reports of the validation as PDF files, with
+// the usual output and exit status.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,8 +27,8 @@ TEST(ValidarPdf, WritesTheSummaryAndTheCritiqueReport) {
         pasta.Grava("arquivo.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(), "5\"x"}));
     const auto resumo = pasta.Caminho() / "resumo.pdf";
     const auto criticas = pasta.Caminho() / "criticas.pdf";
-    const auto e = teste::ExecutaQuivelar({"validar", arquivo.string(), "--resumo", resumo.string(), "--criticas",
-                                           criticas.string(), "--selecao", "rejeicoes"},
+    const auto e = teste::ExecutaQuivelar({"validar", arquivo.string(), "--resumo", resumo.string(),
+                                           "--criticas", criticas.string(), "--selecao", "rejeicoes"},
                                           pasta.Caminho() / "home");
     EXPECT_EQ(e.status, 2) << e.erro;
     EXPECT_EQ(e.saida.substr(0, 18), "ARQUIVO REJEITADO\n");
@@ -40,17 +40,20 @@ TEST(ValidarPdf, WritesTheSummaryAndTheCritiqueReport) {
 TEST(ValidarPdf, SelectionNeedsTheCritiqueReportAndAKnownName) {
     teste::PastaTemporaria pasta;
     const auto arquivo = pasta.Grava("arquivo.txt", "x");
-    EXPECT_EQ(teste::ExecutaQuivelar({"validar", arquivo.string(), "--selecao", "todas"}, pasta.Caminho()).status, 4);
-    EXPECT_EQ(teste::ExecutaQuivelar({"validar", arquivo.string(), "--criticas", "c.pdf", "--selecao", "algumas"},
-                                     pasta.Caminho())
-                  .status,
-              4);
+    EXPECT_EQ(
+        teste::ExecutaQuivelar({"validar", arquivo.string(), "--selecao", "todas"}, pasta.Caminho()).status,
+        4);
+    EXPECT_EQ(
+        teste::ExecutaQuivelar({"validar", arquivo.string(), "--criticas", "c.pdf", "--selecao", "algumas"},
+                               pasta.Caminho())
+            .status,
+        4);
 }
 
 TEST(ValidarPdf, UnwritableOutputEndsWithThree) {
     teste::PastaTemporaria pasta;
-    const auto arquivo = pasta.Grava("arquivo.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(),
-                                                                   teste::Registro90(3)}));
+    const auto arquivo = pasta.Grava(
+        "arquivo.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(), teste::Registro90(3)}));
     const auto e = teste::ExecutaQuivelar(
         {"validar", arquivo.string(), "--resumo", (pasta.Caminho() / "nao" / "resumo.pdf").string()},
         pasta.Caminho() / "home");

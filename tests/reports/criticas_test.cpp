@@ -38,7 +38,8 @@ Critica Achado(int k, Status status) {
 std::filesystem::path GravaLog(const std::filesystem::path& pasta, int n, bool (*rejeicao)(int) = nullptr) {
     std::string conteudo = CabecalhoRelatorio{}.Serializa();
     for (int k = 1; k <= n; ++k)
-        conteudo += Achado(k, rejeicao != nullptr && rejeicao(k) ? Status::REJEICAO : Status::ADVERTENCIA).Serializa();
+        conteudo += Achado(k, rejeicao != nullptr && rejeicao(k) ? Status::REJEICAO : Status::ADVERTENCIA)
+                        .Serializa();
     const auto caminho = pasta / kNomeLogCriticas;
     std::ofstream(caminho, std::ios::binary) << conteudo;
     return caminho;
@@ -63,7 +64,8 @@ std::string Pagina(EstadoRelatorio estado, int pagina, const DadosValidacao& dad
 // The findings shown on a recorded page: the texts that start with "crítica".
 int FindingsShown(const std::string& registro) {
     int n = 0;
-    for (std::size_t p = 0; (p = registro.find("\"crítica ", p)) != std::string::npos; ++p) ++n;
+    for (std::size_t p = 0; (p = registro.find("\"crítica ", p)) != std::string::npos; ++p)
+        ++n;
     return n;
 }
 
@@ -91,7 +93,8 @@ TEST(ContaPaginas, PortraitKinds) {
     EXPECT_EQ(Estado(TipoRelatorio::RESUMO, {}).total_paginas, 1);
     EXPECT_EQ(Estado(TipoRelatorio::RESUMO, {}).largura_pagina, 90);
     EXPECT_EQ(Estado(TipoRelatorio::RESUMO, {}).altura_pagina, 69);
-    EXPECT_EQ(Estado(TipoRelatorio::CFOP, pasta.Grava("cfop.tmp", std::string(56 * 90, ' '))).total_paginas, 2);
+    EXPECT_EQ(Estado(TipoRelatorio::CFOP, pasta.Grava("cfop.tmp", std::string(56 * 90, ' '))).total_paginas,
+              2);
     EXPECT_EQ(Estado(TipoRelatorio::GIA, pasta.Grava("gia.tmp", std::string(3 * 425, ' '))).total_paginas, 3);
     EXPECT_FALSE(EhPaisagem(TipoRelatorio::RESUMO));
     EXPECT_TRUE(EhPaisagem(TipoRelatorio::CRITICAS_ADVERTENCIAS));
@@ -185,7 +188,8 @@ TEST(PreparaCriticas, SelectionsCopyTheirFindingsInOrder) {
 TEST(PreparaCriticas, MissingLogIsAnError) {
     teste::PastaTemporaria pasta;
     const auto dados = teste::DadosResumo('3', "20050301", "20050331");
-    EXPECT_THROW((void)PreparaCriticas(TipoRelatorio::CRITICAS_REJEICOES, pasta.Caminho(), dados), ErroSistema);
+    EXPECT_THROW((void)PreparaCriticas(TipoRelatorio::CRITICAS_REJEICOES, pasta.Caminho(), dados),
+                 ErroSistema);
 }
 
 } // namespace quivelar

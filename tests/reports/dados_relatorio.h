@@ -11,17 +11,23 @@
 namespace quivelar::teste {
 
 // AAAAMM of a date AAAAMMDD.
-inline int AnoMesDe(std::string_view data) { return std::stoi(std::string(data.substr(0, 6))); }
+inline int AnoMesDe(std::string_view data) {
+    return std::stoi(std::string(data.substr(0, 6)));
+}
 
 // A file of convention code `codigo` for the period `inicio` to `fim`, purpose `finalidade`, with counts in
 // every column c up to `colunas`: lidos 100 + c, aceitos c, advertidos 10 + c, rejeitados 20 + c but none in
 // the last column, so the file is accepted with warnings. The month sums are allocated and zero.
-inline DadosValidacao DadosResumo(char codigo, std::string_view inicio, std::string_view fim, char finalidade = '1',
-                                  int colunas = 21) {
+inline DadosValidacao DadosResumo(char codigo, std::string_view inicio, std::string_view fim,
+                                  char finalidade = '1', int colunas = 21) {
     DadosValidacao dados;
-    dados.registro10.Preenche(ConstrutorRegistro(Registro10(inicio, fim, codigo)).Em(126, std::string(1, finalidade)).Texto());
-    dados.registro11.Preenche(
-        ConstrutorRegistro(Registro11()).Em(3, "  RUA DAS FLORES").Em(42, " SALA 2").Em(64, " CENTRO").Texto());
+    dados.registro10.Preenche(
+        ConstrutorRegistro(Registro10(inicio, fim, codigo)).Em(126, std::string(1, finalidade)).Texto());
+    dados.registro11.Preenche(ConstrutorRegistro(Registro11())
+                                  .Em(3, "  RUA DAS FLORES")
+                                  .Em(42, " SALA 2")
+                                  .Em(64, " CENTRO")
+                                  .Texto());
     dados.controle.versao = "N52  ";
     dados.controle.data_hora_validacao = "13/12/2026 10:30:00";
     dados.controle.origem_dados = "  /Dados/Entrada/ARQUIVO.TXT  ";

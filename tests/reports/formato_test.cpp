@@ -22,7 +22,8 @@ TEST(FormataValor, BrazilianStandardFormat) {
         {123456789012.34, "123.456.789.012,34"},
         {1e20, "100.000.000.000.000.000.000,00"}, // sums past the 64-bit cents
     };
-    for (const auto& [valor, texto] : casos) EXPECT_EQ(FormataValor(valor), texto) << valor;
+    for (const auto& [valor, texto] : casos)
+        EXPECT_EQ(FormataValor(valor), texto) << valor;
 }
 
 TEST(FormataValor, IgnoresTheProcessLocale) {
@@ -67,12 +68,12 @@ TEST(Formatos, ValidationLine) {
 TEST(Alinhamento, AmountsAndCountsEndBeforeTheNextColumn) {
     // Every character one column wide: the edge of the texts is exactly computable.
     teste::CanvasGravador canvas(teste::LarguraFixa(1));
-    ImprimeValorADireita(canvas, 24, 10, 1234.56);       // "1.234,56": 8 columns ending at 22.5
-    ImprimeValorADireita(canvas, 24, 11, -0.5);          // "-0,50": 5 columns
-    ImprimeContagemADireita(canvas, 12, 12, 5);          // digits "5" end at 10.5, printed " 5 "
-    ImprimeContagemADireita(canvas, 12, 13, 1234);       // digits "1234" from 6.5
-    ImprimeNumeroCentrado(canvas, 16, 14, 120);          // "120" centred on 16
-    ImprimeCentrado(canvas, 22.5, 15, "57 a 69");        // 7 columns centred on 22.5
+    ImprimeValorADireita(canvas, 24, 10, 1234.56); // "1.234,56": 8 columns ending at 22.5
+    ImprimeValorADireita(canvas, 24, 11, -0.5);    // "-0,50": 5 columns
+    ImprimeContagemADireita(canvas, 12, 12, 5);    // digits "5" end at 10.5, printed " 5 "
+    ImprimeContagemADireita(canvas, 12, 13, 1234); // digits "1234" from 6.5
+    ImprimeNumeroCentrado(canvas, 16, 14, 120);    // "120" centred on 16
+    ImprimeCentrado(canvas, 22.5, 15, "57 a 69");  // 7 columns centred on 22.5
     EXPECT_EQ(canvas.Registro(), "texto  14.50 10.00  8.25  \"1.234,56\"\n"
                                  "texto  17.50 11.00  8.25  \"-0,50\"\n"
                                  "texto  9.50 12.00  8.25  \" 5 \"\n"
@@ -85,7 +86,8 @@ TEST(Alinhamento, ProportionalWidthsMoveTheLeftEdgeOnly) {
     // A font where digits are half a column and separators a quarter: the right edge stays at 22.5.
     teste::CanvasGravador canvas([](std::string_view texto, double, bool) {
         double largura = 0;
-        for (const char c : texto) largura += (c == '.' || c == ',') ? 0.25 : 0.5;
+        for (const char c : texto)
+            largura += (c == '.' || c == ',') ? 0.25 : 0.5;
         return largura;
     });
     ImprimeValorADireita(canvas, 24, 1, 1234567.89); // 9 digits and 3 separators: 5.25 columns

@@ -47,7 +47,8 @@ TEST(MontaResultados, ConventionLabel) {
         {'7', "20050101", "- Código do Convênio do arquivo:  7 - código inválido"},
     };
     for (const auto& [codigo, inicio, texto] : casos)
-        EXPECT_EQ(Cp1252ParaUtf8(MontaResultados(Dados(codigo, inicio, inicio), "").convenio), texto) << inicio;
+        EXPECT_EQ(Cp1252ParaUtf8(MontaResultados(Dados(codigo, inicio, inicio), "").convenio), texto)
+            << inicio;
 }
 
 TEST(MontaResultados, TotalsAndVerdictFromTheTotalColumn) {
@@ -62,14 +63,17 @@ TEST(MontaResultados, TotalsAndVerdictFromTheTotalColumn) {
         auto dados = Dados(caso.codigo, caso.inicio, caso.inicio);
         Conta(dados, caso.coluna, 45, 4, 40, 1);
         const auto c = MontaResultados(dados, "");
-        EXPECT_EQ(c.totais_ok, "- Totais de registros OK . . . . .  . . . . . . . . . . . . . . . . . . . . . . .   : 000004")
+        EXPECT_EQ(
+            c.totais_ok,
+            "- Totais de registros OK . . . . .  . . . . . . . . . . . . . . . . . . . . . . .   : 000004")
             << caso.coluna;
         EXPECT_EQ(Cp1252ParaUtf8(c.totais_rejeicao),
                   "- Totais de registros com rejeição . . . . . . . . . . . . . . . . . . . . .   : 000001");
         EXPECT_EQ(Cp1252ParaUtf8(c.totais_advertencia),
                   "- Totais de registros com advertência . . . . . . . . . . . . . . . . . .   : 000040");
-        EXPECT_EQ(c.totais_arquivo,
-                  "- Totais de registros do arquivo . . . . . . . . . . . . . . . . . . . . . . .   : 000045");
+        EXPECT_EQ(
+            c.totais_arquivo,
+            "- Totais de registros do arquivo . . . . . . . . . . . . . . . . . . . . . . .   : 000045");
         EXPECT_EQ(c.veredito, Veredito::REJEITADO);
         EXPECT_EQ(c.texto_veredito, "ARQUIVO REJEITADO");
         EXPECT_FALSE(c.midia_disponivel);

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "base/cp1252.h"
+#include "reports/dados_relatorio.h"
 #include "reports/pagina.h"
 #include "reports/resumo.h"
-#include "reports/dados_relatorio.h"
 #include "support/canvas_gravador.h"
 #include "support/golden.h"
 

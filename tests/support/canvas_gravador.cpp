@@ -22,7 +22,9 @@ std::string Numero(double valor) {
 } // namespace
 
 FuncaoLargura LarguraFixa(double colunas) {
-    return [colunas](std::string_view texto, double, bool) { return static_cast<double>(texto.size()) * colunas; };
+    return [colunas](std::string_view texto, double, bool) {
+        return static_cast<double>(texto.size()) * colunas;
+    };
 }
 
 void CanvasGravador::DesenhaTexto(double x, double y, std::string_view texto) {

@@ -12,7 +12,8 @@ namespace {
 std::vector<std::string> Linhas(const std::string& texto) {
     std::vector<std::string> linhas;
     std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);) linhas.push_back(linha);
+    for (std::string linha; std::getline(entrada, linha);)
+        linhas.push_back(linha);
     return linhas;
 }
 
@@ -43,7 +44,8 @@ std::string DiferencaLinhas(const std::string& esperado, const std::string& prod
     return diferenca;
 }
 
-::testing::AssertionResult IgualAReferencia(const std::string& produzido, const std::filesystem::path& referencia) {
+::testing::AssertionResult IgualAReferencia(const std::string& produzido,
+                                            const std::filesystem::path& referencia) {
     const char* atualiza = std::getenv("QUIVELAR_ATUALIZA_REFERENCIAS");
     if (atualiza != nullptr && std::string(atualiza) == "1") {
         std::ofstream(referencia, std::ios::binary) << produzido;

@@ -29,7 +29,8 @@ std::vector<Pagina> PaginasPdf(const std::filesystem::path& arquivo) {
     std::ostringstream conteudo;
     conteudo << entrada.rdbuf();
     const std::string texto = conteudo.str();
-    static const std::regex kPagina(R"(/Type\s*/Page\b[^s][\s\S]*?/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
+    static const std::regex kPagina(
+        R"(/Type\s*/Page\b[^s][\s\S]*?/MediaBox\s*\[\s*0\s+0\s+([0-9.]+)\s+([0-9.]+)\s*\])");
     std::vector<Pagina> paginas;
     for (std::sregex_iterator i(texto.begin(), texto.end(), kPagina), fim; i != fim; ++i)
         paginas.push_back({std::stod((*i)[1]), std::stod((*i)[2])});

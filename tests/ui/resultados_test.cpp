@@ -1,0 +1,133 @@
+// The results window and the plain report viewer on the offscreen platform.
+#include "ui/resultados.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "reports/dados_relatorio.h"
+#include "support/interacao_roteirizada.h"
+#include "support/pasta_temporaria.h"
+#include "ui/controles.h"
+#include "ui/visualizacao_simples.h"
+#include "validation/framework/cabecalho.h"
+#include "validation/framework/critica.h"
+
+namespace quivelar {
+
+namespace {
+
+class ResultadosTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sessao.dados = teste::DadosResumo('3', "20050301", "20050331");
+        sessao.dados.contagem.Valor(Contador::REJEITADOS, 21) = 1;
+        sessao.dados.contagem.Valor(Contador::ADVERTIDOS, 21) = 40;
+    }
+
+    // Writes a critique log of `n` findings, rejections and warnings alternating.
+    void GravaLog(int n) {
+        std::string conteudo = CabecalhoRelatorio{}.Serializa();
+        for (int k = 1; k <= n; ++k) {
+            Critica c;
+            c.status = k % 2 == 1 ? Status::REJEICAO : Status::ADVERTENCIA;
+            c.linha = k;
+            c.tipo = "50";
+            conteudo += c.Serializa();
+        }
+        std::ofstream(sessao.pastas.temp / kNomeLogCriticas, std::ios::binary) << conteudo;
+    }
+
+    template <class Controle = QWidget> Controle* Filho(QWidget& janela, const char* nome) {
+        auto* controle = janela.findChild<Controle*>(QString::fromLatin1(nome));
+        EXPECT_NE(controle, nullptr) << nome;
+        return controle;
+    }
+
+    teste::PastaTemporaria programa;
+    teste::InteracaoRoteirizada interacao;
+    teste::RelogioFixo relogio;
+    Sessao sessao{interacao, relogio, programa.Caminho()};
+    std::vector<EstadoRelatorio> mostrados;
+    std::vector<bool> janela_habilitada;
+};
+
+} // namespace
+
+TEST_F(ResultadosTest, ShowsTheTotalsAndTheVerdict) {
+    sessao.nome_midia = "/midia.amd";
+    JanelaResultados janela(sessao, nullptr, [](Sessao&) {});
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("QUIVELAR (versão 5.2)  -  resultado validação"));
+    EXPECT_EQ(Filho<QLabel>(janela, "Label1")->text(), QStringLiteral("- Arquivo: /midia.amd"));
+    EXPECT_EQ(Filho<QLabel>(janela, "Label9")->text(),
+              QStringLiteral(
+                  "- Totais de registros com rejeição . . . . . . . . . . . . . . . . . . . . .   : 000001"));
+    EXPECT_EQ(Filho<QLabel>(janela, "Label10")->text().right(6), QStringLiteral("000040"));
+    EXPECT_EQ(Filho<QLabel>(janela, "Label12")->text(), QStringLiteral("ARQUIVO REJEITADO"));
+    EXPECT_EQ(Filho<QLabel>(janela, "Label15")->text(),
+              QStringLiteral("- Código do Convênio do arquivo:  3 - Convênio 76/03"));
+    EXPECT_TRUE(Filho<QRadioButton>(janela, "Option1")->isChecked());
+    EXPECT_TRUE(Filho<BotaoComando>(janela, "Command1")->isEnabled());
+    EXPECT_TRUE(Filho<BotaoComando>(janela, "Command2")->isEnabled());
+    for (const char* nome : {"Command3", "Command4", "Command5"})
+        EXPECT_FALSE(Filho<BotaoComando>(janela, nome)->isEnabled()) << nome;
+}
+
+TEST_F(ResultadosTest, ReportButtonsShowTheirReportWithTheWindowDisabled) {
+    GravaLog(3);
+    JanelaResultados janela(sessao, nullptr, [this, &janela](Sessao& s) {
+        mostrados.push_back(s.relatorio);
+        janela_habilitada.push_back(janela.isEnabled());
+    });
+    Filho<BotaoComando>(janela, "Command1")->click();
+    Filho<QRadioButton>(janela, "Option2")->setChecked(true);
+    Filho<BotaoComando>(janela, "Command2")->click();
+    Filho<QRadioButton>(janela, "Option3")->setChecked(true);
+    Filho<BotaoComando>(janela, "Command2")->click();
+    Filho<QRadioButton>(janela, "Option1")->setChecked(true);
+    Filho<BotaoComando>(janela, "Command2")->click();
+
+    ASSERT_EQ(mostrados.size(), 4u);
+    EXPECT_EQ(mostrados[0].tipo, TipoRelatorio::RESUMO);
+    EXPECT_EQ(mostrados[1].tipo, TipoRelatorio::CRITICAS_REJEICOES);
+    EXPECT_EQ(mostrados[2].tipo, TipoRelatorio::CRITICAS_ADVERTENCIAS);
+    EXPECT_EQ(mostrados[3].tipo, TipoRelatorio::CRITICAS);
+    EXPECT_EQ(janela_habilitada, std::vector<bool>(4, false));
+    EXPECT_TRUE(janela.isEnabled());
+}
+
+TEST_F(ResultadosTest, ViewerPagesAndDrawsThePage) {
+    GravaLog(41);
+    PreparaRelatorioAtual(sessao, TipoRelatorio::CRITICAS);
+    VisualizacaoSimples visualizacao(sessao, nullptr);
+    EXPECT_EQ(visualizacao.IndicadorPagina(), QStringLiteral("1 de 2"));
+    visualizacao.PaginaAnterior();
+    EXPECT_EQ(sessao.relatorio.pagina_atual, 1);
+    visualizacao.ProximaPagina();
+    visualizacao.ProximaPagina();
+    EXPECT_EQ(sessao.relatorio.pagina_atual, 2);
+    EXPECT_EQ(visualizacao.IndicadorPagina(), QStringLiteral("2 de 2"));
+
+    auto* tela = visualizacao.findChild<SuperficiePagina*>(QStringLiteral("tela"));
+    ASSERT_NE(tela, nullptr);
+    const QImage imagem = tela->grab().toImage();
+    EXPECT_GT(imagem.width(), imagem.height()); // landscape
+    int escuros = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            escuros += qGray(imagem.pixel(x, y)) < 128;
+    EXPECT_GT(escuros, 500); // headings, one finding and the grid
+}
+
+TEST_F(ResultadosTest, ViewerOfAnEmptyReport) {
+    GravaLog(0);
+    PreparaRelatorioAtual(sessao, TipoRelatorio::CRITICAS_REJEICOES);
+    VisualizacaoSimples visualizacao(sessao, nullptr);
+    EXPECT_EQ(visualizacao.IndicadorPagina(), QStringLiteral("1 de 0"));
+    visualizacao.ProximaPagina();
+    EXPECT_EQ(sessao.relatorio.pagina_atual, 1);
+}
+
+} // namespace quivelar
