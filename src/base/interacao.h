@@ -27,6 +27,7 @@ struct PedidoArquivo {
     std::string titulo;          // the dialog's title
     std::string filtro;          // pairs "description|patterns|...", as "textos (*.txt)|*.txt|todos (*.*)|*.*"
     std::filesystem::path pasta; // the folder the dialog starts in
+    std::string nome_proposto{}; // the file name a "save" dialog proposes
 };
 
 class Interacao {
@@ -39,6 +40,9 @@ public:
     // An "open file" dialog. The chosen file's path, or an empty path when the person cancels or no one can
     // choose.
     [[nodiscard]] virtual std::filesystem::path EscolheArquivo(const PedidoArquivo& pedido) = 0;
+    // A "save file" dialog that proposes `pedido.nome_proposto`, asks before replacing a file and refuses a
+    // read-only one. The chosen path, or an empty path when the person cancels or no one can choose.
+    [[nodiscard]] virtual std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& pedido) = 0;
 
     // The progress display: shown in its active look with this caption, percentage and segments.
     virtual void MostraProgresso(const QuadroProgresso& quadro) = 0;

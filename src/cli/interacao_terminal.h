@@ -16,6 +16,9 @@ public:
 
     Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas, Botoes botoes) override;
     [[nodiscard]] std::filesystem::path EscolheArquivo(const PedidoArquivo& /*pedido*/) override { return {}; }
+    [[nodiscard]] std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& /*pedido*/) override {
+        return {};
+    }
     void MostraProgresso(const QuadroProgresso& /*quadro*/) override {}
     void ProgressoOcioso() override {}
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -58,6 +59,24 @@ std::filesystem::path DialogosQt::EscolheArquivo(const PedidoArquivo& pedido) {
         QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringDeCp1252(pedido.titulo),
                                      QStringDeCaminho(pedido.pasta), FiltroQt(pedido.filtro));
     return escolhido.isEmpty() ? std::filesystem::path() : CaminhoDeQString(escolhido);
+}
+
+std::filesystem::path DialogosQt::EscolheArquivoGravacao(const PedidoArquivo& pedido) {
+    QFileDialog dialogo(QApplication::activeWindow(), QStringDeCp1252(pedido.titulo));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setNameFilter(FiltroQt(pedido.filtro));
+    dialogo.setDirectory(QStringDeCaminho(pedido.pasta));
+    const QString proposto = QStringDeCp1252(pedido.nome_proposto);
+    dialogo.setDefaultSuffix(QFileInfo(proposto).suffix());
+    dialogo.selectFile(proposto);
+    for (;;) {
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+        const QFileInfo escolhido(dialogo.selectedFiles().constFirst());
+        if (!escolhido.exists() || escolhido.isWritable()) return CaminhoDeQString(escolhido.absoluteFilePath());
+        QMessageBox::warning(&dialogo, dialogo.windowTitle(),
+                             escolhido.fileName() + QStringLiteral("\nEste arquivo é somente leitura."));
+    }
 }
 
 QString FiltroQt(std::string_view filtro) {

@@ -1,5 +1,5 @@
-// The modal dialogs of the window: the message box and the "open file" dialog. The window reaches them
-// through this interface, so that tests can answer them.
+// The modal dialogs of the window: the message box and the "open file" and "save file" dialogs. The window
+// reaches them through this interface, so that tests can answer them.
 #pragma once
 
 #include <QString>
@@ -19,6 +19,7 @@ class Dialogos {
     virtual Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
                               Botoes botoes) = 0;
     [[nodiscard]] virtual std::filesystem::path EscolheArquivo(const PedidoArquivo& pedido) = 0;
+    [[nodiscard]] virtual std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& pedido) = 0;
 };
 
 // QMessageBox (the lines joined by line breaks; OK, or Sim and Não) and QFileDialog, over the active window.
@@ -27,6 +28,10 @@ class DialogosQt final : public Dialogos {
     Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
                       Botoes botoes) override;
     [[nodiscard]] std::filesystem::path EscolheArquivo(const PedidoArquivo& pedido) override;
+    // QFileDialog in its save mode, in the folder `pedido.pasta` with the proposed name; the extension of
+    // the proposed name is added to a name typed without one, and a read-only file is refused with a
+    // message and the dialog shown again.
+    [[nodiscard]] std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& pedido) override;
 };
 
 // A chooser's filter "description|patterns|..." (patterns separated by ";") in Qt's form "description

@@ -19,6 +19,9 @@ class InteracaoJanela final : public Interacao {
     [[nodiscard]] std::filesystem::path EscolheArquivo(const PedidoArquivo& pedido) override {
         return dialogos_.EscolheArquivo(pedido);
     }
+    [[nodiscard]] std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& pedido) override {
+        return dialogos_.EscolheArquivoGravacao(pedido);
+    }
     void MostraProgresso(const QuadroProgresso& quadro) override;
     void ProgressoOcioso() override { painel_.Ocioso(); }
     void ProcessaEventos() override;

@@ -1,5 +1,5 @@
-// A scripted Interacao: records every message (converted to UTF-8), every file chooser shown and every progress
-// redraw; answers questions from a queue (NAO when the queue is empty) and file choosers from another (a cancel
+// A scripted Interacao: records every message (converted to UTF-8), every file chooser (open or save) shown and every progress
+// redraw; answers questions from a queue (NAO when the queue is empty) and file choosers of both kinds from another (a cancel
 // when it is empty).
 #pragma once
 
@@ -39,12 +39,21 @@ public:
         arquivos.pop_front();
         return escolhido;
     }
+    // Answered from the same queue of chosen files.
+    std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& pedido) override {
+        pedidos_gravacao.push_back(pedido);
+        if (arquivos.empty()) return {};
+        std::filesystem::path escolhido = std::move(arquivos.front());
+        arquivos.pop_front();
+        return escolhido;
+    }
     void MostraProgresso(const QuadroProgresso& quadro) override { quadros.push_back(quadro); }
     void ProgressoOcioso() override { ++ociosos; }
 
     std::vector<MensagemMostrada> mensagens;
     std::deque<Resposta> respostas;
     std::vector<PedidoArquivo> pedidos_arquivo;
+    std::vector<PedidoArquivo> pedidos_gravacao;
     std::deque<std::filesystem::path> arquivos; // the files "chosen", in order; an empty path cancels
     std::vector<QuadroProgresso> quadros;
     int ociosos = 0;

@@ -20,6 +20,10 @@ class DialogosRoteirizados final : public Dialogos {
         if (ao_abrir) ao_abrir();
         return roteiro.EscolheArquivo(pedido);
     }
+    [[nodiscard]] std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& pedido) override {
+        if (ao_abrir) ao_abrir();
+        return roteiro.EscolheArquivoGravacao(pedido);
+    }
 
     InteracaoRoteirizada roteiro;
     std::function<void()> ao_abrir;
