@@ -123,7 +123,7 @@ void JanelaResultados::CriaControles() {
     auto botao = [this](const char* nome) { return findChild<BotaoComando*>(QString::fromLatin1(nome)); };
     connect(botao("Command1"), &QPushButton::clicked, this, &JanelaResultados::ResumoValidacao);
     connect(botao("Command2"), &QPushButton::clicked, this, &JanelaResultados::RelatorioCriticas);
-    connect(botao("Command18"), &QPushButton::clicked, this, &JanelaResultados::AbreAjuda);
+    connect(botao("Command18"), &QPushButton::clicked, this, [this] { AbreAjuda(*this); });
     connect(botao("Command19"), &QPushButton::clicked, this, &QDialog::accept);
     // The CFOP report, the GIA summary and the media are not in this version yet.
     for (const char* nome : {"Command4", "Command5", "Command3"})
@@ -147,12 +147,6 @@ void JanelaResultados::ResumoValidacao() {
 void JanelaResultados::RelatorioCriticas() {
     const int escolha = advertencias_->isChecked() ? 3 : rejeicoes_->isChecked() ? 2 : 1;
     ExecutaRelatorio([this, escolha] { PreparaRelatorio(sessao_, escolha, mostra_); });
-}
-
-void JanelaResultados::AbreAjuda() {
-    auto* ajuda = new JanelaAjuda(this);
-    ajuda->setAttribute(Qt::WA_DeleteOnClose);
-    ajuda->show();
 }
 
 void MostraResultados(Sessao& sessao, QWidget* pai) {

@@ -29,7 +29,6 @@ class JanelaResultados final : public QDialog {
     void CriaControles();
     // Runs a report command with the window disabled until the report is closed.
     void ExecutaRelatorio(const std::function<void()>& comando);
-    void AbreAjuda();
 
     Sessao& sessao_;
     MostraRelatorio mostra_;
