@@ -15,7 +15,7 @@ namespace {
 
 // Makes the page shown before a print current again when the print ends, however it ends.
 class RestauraPagina {
-  public:
+public:
     explicit RestauraPagina(EstadoRelatorio& estado)
         : estado_(estado), pagina_(estado.pagina_atual), margem_(estado.margem_esquerda) {}
     ~RestauraPagina() {
@@ -25,7 +25,7 @@ class RestauraPagina {
     RestauraPagina(const RestauraPagina&) = delete;
     RestauraPagina& operator=(const RestauraPagina&) = delete;
 
-  private:
+private:
     EstadoRelatorio& estado_;
     std::int32_t pagina_;
     double margem_;

@@ -10,7 +10,7 @@
 #include "ui/janela_ajuda.h"
 #include "ui/texto_qt.h"
 #include "ui/twips.h"
-#include "ui/visualizacao_simples.h"
+#include "ui/visualizador.h"
 
 namespace quivelar {
 
@@ -31,7 +31,7 @@ QFont FonteSans(double pontos, bool negrito = false) {
 
 JanelaResultados::JanelaResultados(Sessao& sessao, QWidget* pai, MostraRelatorio mostra)
     : QDialog(pai), sessao_(sessao), mostra_(std::move(mostra)) {
-    if (!mostra_) mostra_ = [this](Sessao& s) { MostraRelatorioSimples(s, this); };
+    if (!mostra_) mostra_ = [this](Sessao& s) { MostraVisualizador(s, this); };
     setObjectName(QStringLiteral("Form4"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);

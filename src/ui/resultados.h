@@ -17,7 +17,7 @@ class JanelaResultados final : public QDialog {
     Q_OBJECT
 
   public:
-    // `mostra` shows a prepared report, modal over this window (by default the plain viewer).
+    // `mostra` shows a prepared report, modal over this window (by default the viewer).
     JanelaResultados(Sessao& sessao, QWidget* pai, MostraRelatorio mostra = {});
 
     // Command1, "Resumo Validação".

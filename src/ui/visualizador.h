@@ -27,17 +27,17 @@ inline constexpr double kPassoZoom = 1.5;
 class TelaPagina final : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     TelaPagina(Sessao& sessao, QWidget* pai);
 
     // Scales the surface to the font size `pontos` and draws the page again.
     void DefineZoom(double pontos);
     [[nodiscard]] double Escala() const { return escala_; }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* evento) override;
 
-  private:
+private:
     Sessao& sessao_;
     double escala_ = 1;
 };
@@ -45,7 +45,7 @@ class TelaPagina final : public QWidget {
 class Visualizar final : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // The print dialog: the pages and copies to print on the printer it set up, or none when cancelled.
     using EscolheImpressao =
         std::function<std::optional<PedidoImpressao>(QPrinter&, const EstadoRelatorio&, QWidget*)>;
@@ -73,7 +73,7 @@ class Visualizar final : public QDialog {
     [[nodiscard]] QString IndicadorPagina() const { return indicador_->text(); }
     [[nodiscard]] TelaPagina& Tela() { return *tela_; }
 
-  private:
+private:
     void CriaControles();
     void MostraPagina();
     void MudaZoom(double pontos);

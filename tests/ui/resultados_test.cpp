@@ -1,7 +1,6 @@
-// The results window and the plain report viewer on the offscreen platform.
+// The results window on the offscreen platform.
 #include "ui/resultados.h"
 
-#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <fstream>
@@ -11,7 +10,6 @@
 #include "support/interacao_roteirizada.h"
 #include "support/pasta_temporaria.h"
 #include "ui/controles.h"
-#include "ui/visualizacao_simples.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/critica.h"
 
@@ -96,38 +94,6 @@ TEST_F(ResultadosTest, ReportButtonsShowTheirReportWithTheWindowDisabled) {
     EXPECT_EQ(mostrados[3].tipo, TipoRelatorio::CRITICAS);
     EXPECT_EQ(janela_habilitada, std::vector<bool>(4, false));
     EXPECT_TRUE(janela.isEnabled());
-}
-
-TEST_F(ResultadosTest, ViewerPagesAndDrawsThePage) {
-    GravaLog(41);
-    PreparaRelatorioAtual(sessao, TipoRelatorio::CRITICAS);
-    VisualizacaoSimples visualizacao(sessao, nullptr);
-    EXPECT_EQ(visualizacao.IndicadorPagina(), QStringLiteral("1 de 2"));
-    visualizacao.PaginaAnterior();
-    EXPECT_EQ(sessao.relatorio.pagina_atual, 1);
-    visualizacao.ProximaPagina();
-    visualizacao.ProximaPagina();
-    EXPECT_EQ(sessao.relatorio.pagina_atual, 2);
-    EXPECT_EQ(visualizacao.IndicadorPagina(), QStringLiteral("2 de 2"));
-
-    auto* tela = visualizacao.findChild<SuperficiePagina*>(QStringLiteral("tela"));
-    ASSERT_NE(tela, nullptr);
-    const QImage imagem = tela->grab().toImage();
-    EXPECT_GT(imagem.width(), imagem.height()); // landscape
-    int escuros = 0;
-    for (int y = 0; y < imagem.height(); ++y)
-        for (int x = 0; x < imagem.width(); ++x)
-            escuros += qGray(imagem.pixel(x, y)) < 128;
-    EXPECT_GT(escuros, 500); // headings, one finding and the grid
-}
-
-TEST_F(ResultadosTest, ViewerOfAnEmptyReport) {
-    GravaLog(0);
-    PreparaRelatorioAtual(sessao, TipoRelatorio::CRITICAS_REJEICOES);
-    VisualizacaoSimples visualizacao(sessao, nullptr);
-    EXPECT_EQ(visualizacao.IndicadorPagina(), QStringLiteral("1 de 0"));
-    visualizacao.ProximaPagina();
-    EXPECT_EQ(sessao.relatorio.pagina_atual, 1);
 }
 
 } // namespace quivelar
