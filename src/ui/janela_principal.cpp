@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <system_error>
 
+#include "app/arquivos_relatorio.h"
 #include "app/configuracao.h"
 #include "app/escolha_arquivo.h"
 #include "app/validacao_arquivo.h"
@@ -16,6 +17,7 @@
 #include "ui/resultados.h"
 #include "ui/texto_qt.h"
 #include "ui/twips.h"
+#include "ui/visualizador.h"
 
 namespace quivelar {
 
@@ -50,10 +52,12 @@ void PintaDeAzul(QLabel& rotulo) {
 
 JanelaPrincipal::JanelaPrincipal(Relogio& relogio, Dialogos& dialogos,
                                  const std::filesystem::path& pasta_programa, QString pagina,
-                                 MostraResultadosValidacao mostra_resultados)
+                                 MostraResultadosValidacao mostra_resultados,
+                                 MostraRelatorioAberto mostra_relatorio)
     : conteudo_(new QWidget(this)), painel_(new PainelProgresso(this)), interacao_(dialogos, *painel_),
       sessao_(interacao_, relogio, pasta_programa), pagina_(std::move(pagina)),
-      mostra_resultados_(mostra_resultados ? std::move(mostra_resultados) : MostraResultados) {
+      mostra_resultados_(mostra_resultados ? std::move(mostra_resultados) : MostraResultados),
+      mostra_relatorio_(mostra_relatorio ? std::move(mostra_relatorio) : MostraVisualizador) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("QUIVELAR (versão 5.2 de 21/08/2006)  -  principal"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -157,10 +161,11 @@ void JanelaPrincipal::CriaControles() {
         return conteudo_->findChild<BotaoComando*>(QString::fromLatin1(nome));
     };
     connect(botao("Command1"), &QPushButton::clicked, this, &JanelaPrincipal::ValidaArquivoEscolhido);
+    connect(botao("Command3"), &QPushButton::clicked, this, &JanelaPrincipal::VisualizaArquivoRelatorio);
     connect(botao("Command18"), &QPushButton::clicked, this, &JanelaPrincipal::AbreAjuda);
     connect(botao("Command19"), &QPushButton::clicked, this, &QWidget::close);
     // Their workflows are not in this version yet.
-    for (const char* nome : {"Command2", "Command5", "Command3", "Command7"})
+    for (const char* nome : {"Command2", "Command5", "Command7"})
         botao(nome)->setEnabled(false);
 }
 
@@ -183,6 +188,14 @@ void JanelaPrincipal::ValidaArquivoEscolhido() {
     ExecutaComando([this] {
         const auto arquivo = EscolheArquivoTexto(sessao_);
         if (!arquivo.empty() && ValidaArquivoTexto(sessao_, arquivo)) mostra_resultados_(sessao_, this);
+    });
+}
+
+void JanelaPrincipal::VisualizaArquivoRelatorio() {
+    ExecutaComando([this] {
+        const auto arquivo = EscolheRelatorio(sessao_);
+        if (arquivo.empty()) return;
+        AbreRelatorio(sessao_, arquivo, [this](Sessao& s) { mostra_relatorio_(s, this); });
     });
 }
 

@@ -16,6 +16,8 @@ namespace quivelar {
 
 // Shows the results window of the session's last validation, modal over the main window, until it is closed.
 using MostraResultadosValidacao = std::function<void(Sessao&, QWidget*)>;
+// Shows the session's current report, opened from a report file, modal over the main window.
+using MostraRelatorioAberto = std::function<void(Sessao&, QWidget*)>;
 
 class JanelaPrincipal final : public QWidget {
     Q_OBJECT
@@ -24,9 +26,10 @@ class JanelaPrincipal final : public QWidget {
     // Starts as the program does: captions, the progress display idle, the working folders under
     // `pasta_programa` prepared and the settings file read. `pagina` is the address the link opens (none when
     // empty); `mostra_resultados` shows the results of a validation that ran to its end (by default the
-    // results window).
+    // results window); `mostra_relatorio` shows a report file opened (by default the viewer).
     JanelaPrincipal(Relogio& relogio, Dialogos& dialogos, const std::filesystem::path& pasta_programa,
-                    QString pagina, MostraResultadosValidacao mostra_resultados = {});
+                    QString pagina, MostraResultadosValidacao mostra_resultados = {},
+                    MostraRelatorioAberto mostra_relatorio = {});
 
     [[nodiscard]] Sessao& SessaoPrograma() { return sessao_; }
     [[nodiscard]] PainelProgresso& Progresso() { return *painel_; }
@@ -35,6 +38,8 @@ class JanelaPrincipal final : public QWidget {
 
     // Command1: chooses a text file, validates it and shows its results.
     void ValidaArquivoEscolhido();
+    // Command3: chooses a report file and shows it.
+    void VisualizaArquivoRelatorio();
     // Command18 and F1: the program's help.
     void AbreAjuda();
     // Label4: the program's web page in the default browser.
@@ -56,6 +61,7 @@ class JanelaPrincipal final : public QWidget {
     Sessao sessao_;
     QString pagina_;
     MostraResultadosValidacao mostra_resultados_;
+    MostraRelatorioAberto mostra_relatorio_;
     bool ocupada_ = false;
 };
 

@@ -117,7 +117,7 @@ TEST_F(JanelaPrincipalTest, CaptionsAtStart) {
          {Comando{"Command1", "Validar Arquivo Texto e Gerar Midia do Quivelar", true},
           {"Command2", "Transmitir Midia do Quivelar via Internet", false},
           {"Command5", "Visualizar Recibo de  Midia", false},
-          {"Command3", "Visualizar Arquivo Relatorio", false},
+          {"Command3", "Visualizar Arquivo Relatorio", true},
           {"Command7", "Teste sua conexão e verifique se esta versão é a mais recente", false},
           {"Command18", "Ajuda", true},
           {"Command19", "Encerrar", true}}) {
