@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "cli/comando_relatorio.h"
 #include "cli/comando_validar.h"
 
 namespace quivelar {
@@ -31,6 +32,13 @@ int ExecutaLinhaComando(int argc, char** argv) {
         ->needs("--criticas");
     cmd_validar->add_option("--cfop", validar.cfop_pdf, "Grava o relatório de CFOP neste arquivo PDF");
 
+    OpcoesRelatorio relatorio;
+    auto* cmd_relatorio = app.add_subcommand(
+        "relatorio", "Abre um arquivo de relatório salvo (.res, .cri, .rec) e o grava em PDF ou em texto.");
+    cmd_relatorio->add_option("ARQUIVO", relatorio.arquivo, "Arquivo de relatório a abrir")->required();
+    cmd_relatorio->add_option("--pdf", relatorio.pdf, "Grava o relatório neste arquivo PDF");
+    cmd_relatorio->add_option("--texto", relatorio.texto, "Grava a lista de críticas de um .cri neste arquivo texto");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -41,6 +49,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     }
 
     if (cmd_validar->parsed()) return static_cast<int>(ComandoValidar(validar, std::cout, std::cerr));
+    if (cmd_relatorio->parsed()) return static_cast<int>(ComandoRelatorio(relatorio, std::cerr));
     return static_cast<int>(CodigoSaida::USO_INCORRETO);
 }
 

@@ -1,0 +1,58 @@
+#include "cli/comando_relatorio.h"
+
+#include "app/arquivos_relatorio.h"
+#include "app/validacao_arquivo.h"
+#include "base/cp1252.h"
+#include "base/erro.h"
+#include "cli/interacao_terminal.h"
+#include "reports/arquivo_relatorio.h"
+
+#ifdef QUIVELAR_COM_JANELA
+#include "ui/pdf.h"
+#endif
+
+namespace quivelar {
+
+SaidaRelatorio ComandoRelatorio(const OpcoesRelatorio& opcoes, std::ostream& erro) {
+    if (opcoes.pdf.empty() && opcoes.texto.empty()) {
+        erro << "quivelar: indique o que gravar: --pdf SAIDA.pdf ou --texto SAIDA.txt.\n";
+        return SaidaRelatorio::USO_INCORRETO;
+    }
+#ifndef QUIVELAR_COM_JANELA
+    if (!opcoes.pdf.empty()) {
+        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF (--pdf).\n";
+        return SaidaRelatorio::USO_INCORRETO;
+    }
+#endif
+    InteracaoTerminal interacao(erro);
+    DadosValidacao dados;
+    EstadoRelatorio estado;
+    if (!ArquivoEscolhidoExiste(interacao, opcoes.arquivo) ||
+        !CarregaRelatorio(interacao, opcoes.arquivo, dados, estado))
+        return SaidaRelatorio::FALHOU;
+    if (!opcoes.texto.empty() && !EhCriticas(estado.tipo)) {
+        erro << "quivelar: --texto lista as críticas de um relatório de críticas (.cri); este arquivo não é "
+                "um.\n";
+        return SaidaRelatorio::USO_INCORRETO;
+    }
+
+    if (!opcoes.texto.empty()) {
+        try {
+            GravaTextoCriticas(opcoes.texto, estado.fonte, dados);
+        } catch (const ErroSistema& e) {
+            MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
+            return SaidaRelatorio::FALHOU;
+        }
+    }
+#ifdef QUIVELAR_COM_JANELA
+    if (!opcoes.pdf.empty()) {
+        if (const std::string falha = GravaRelatoriosPdf({{estado, opcoes.pdf}}, dados); !falha.empty()) {
+            erro << "quivelar: " << falha << '\n';
+            return SaidaRelatorio::FALHOU;
+        }
+    }
+#endif
+    return SaidaRelatorio::GRAVADO;
+}
+
+} // namespace quivelar

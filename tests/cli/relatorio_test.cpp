@@ -1,0 +1,109 @@
+// `quivelar relatorio ARQUIVO --pdf SAIDA.pdf --texto SAIDA.txt`: a saved report file written as a PDF file
+// or as the text listing of its findings, and the refusals.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+
+#include "base/arquivo.h"
+#include "cli/executa.h"
+#include "reports/arquivo_relatorio.h"
+#include "reports/dados_relatorio.h"
+#include "support/pasta_temporaria.h"
+#include "validation/framework/critica.h"
+
+namespace quivelar {
+
+namespace {
+
+struct Relatorio : ::testing::Test {
+    teste::PastaTemporaria pasta;
+    DadosValidacao dados = teste::DadosResumo('3', "20050301", "20050331");
+
+    teste::Execucao Executa(const std::vector<std::string>& argumentos) {
+        return teste::ExecutaQuivelar(argumentos, pasta.Caminho() / "home");
+    }
+
+    // A ".cri" file of `n` findings.
+    std::filesystem::path Criticas(int n) {
+        std::string conteudo = CabecalhoDe(TipoRelatorio::CRITICAS, dados).Serializa();
+        for (int k = 1; k <= n; ++k)
+            conteudo +=
+                Critica{Status::REJEICAO, k, "50", "NF", 1, 2, "achado " + std::to_string(k)}.Serializa();
+        return pasta.Grava("Criticas1.cri", conteudo);
+    }
+
+    std::filesystem::path Resumo() {
+        return pasta.Grava("Resumo1.res",
+                           CabecalhoDe(TipoRelatorio::RESUMO, dados).Serializa() + CorpoTotais(dados));
+    }
+};
+
+// The standard output of a shell command.
+[[maybe_unused]] std::string Shell(const std::string& comando) {
+    std::string saida;
+    FILE* processo = ::popen(comando.c_str(), "r");
+    if (processo == nullptr) return saida;
+    std::array<char, 4096> bloco{};
+    for (std::size_t n; (n = std::fread(bloco.data(), 1, bloco.size(), processo)) > 0;)
+        saida.append(bloco.data(), n);
+    ::pclose(processo);
+    return saida;
+}
+
+} // namespace
+
+TEST_F(Relatorio, CritiqueFileAsTextAndPdf) {
+    const auto cri = Criticas(85);
+    const auto txt = pasta.Caminho() / "lista.txt";
+    const auto pdf = pasta.Caminho() / "lista.pdf";
+#ifdef QUIVELAR_COM_JANELA
+    const auto e = Executa({"relatorio", cri.string(), "--texto", txt.string(), "--pdf", pdf.string()});
+    EXPECT_EQ(e.status, 0) << e.erro;
+    EXPECT_NE(Shell("pdfinfo '" + pdf.string() + "'").find("Pages:           3"), std::string::npos);
+    EXPECT_NE(Shell("pdftotext -f 3 -l 3 '" + pdf.string() + "' -").find("achado 85"), std::string::npos);
+#else
+    const auto e = Executa({"relatorio", cri.string(), "--texto", txt.string()});
+    EXPECT_EQ(e.status, 0) << e.erro;
+#endif
+    DadosValidacao aberto = dados;
+    aberto.arquivo_trabalho = cri;
+    EXPECT_EQ(LeArquivo(txt), TextoCriticas(cri, aberto));
+}
+
+TEST_F(Relatorio, SummaryFileAsPdf) {
+    const auto pdf = pasta.Caminho() / "resumo.pdf";
+    const auto e = Executa({"relatorio", Resumo().string(), "--pdf", pdf.string()});
+#ifdef QUIVELAR_COM_JANELA
+    EXPECT_EQ(e.status, 0) << e.erro;
+    EXPECT_NE(Shell("pdftotext '" + pdf.string() + "' -").find("Dados do Informante"), std::string::npos);
+#else
+    EXPECT_EQ(e.status, 4);
+    EXPECT_NE(e.erro.find("sem Qt"), std::string::npos);
+#endif
+}
+
+TEST_F(Relatorio, Refusals) {
+    const auto txt = pasta.Caminho() / "lista.txt";
+    const auto texto_de_resumo = Executa({"relatorio", Resumo().string(), "--texto", txt.string()});
+    EXPECT_EQ(texto_de_resumo.status, 4);
+    EXPECT_NE(texto_de_resumo.erro.find("--texto"), std::string::npos);
+
+    const auto nada_a_gravar = Executa({"relatorio", Criticas(1).string()});
+    EXPECT_EQ(nada_a_gravar.status, 4);
+
+    const auto invalido =
+        Executa({"relatorio", pasta.Grava("x.res", "52 ").string(), "--texto", txt.string()});
+    EXPECT_EQ(invalido.status, 3);
+    EXPECT_EQ(invalido.erro,
+              "[Atenção]\nARQUIVO INVÁLIDO\n\n- Verifique se o arquivo selecionado é um relatório "
+              "válido.\n");
+
+    const auto ausente =
+        Executa({"relatorio", (pasta.Caminho() / "nenhum.cri").string(), "--texto", txt.string()});
+    EXPECT_EQ(ausente.status, 3);
+    EXPECT_NE(ausente.erro.find("ARQUIVO NÃO ENCONTRADO"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(txt));
+}
+
+} // namespace quivelar
