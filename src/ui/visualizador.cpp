@@ -119,35 +119,39 @@ void Visualizar::CriaControles() {
     indicador_->setFixedWidth(
         indicador_->fontMetrics().horizontalAdvance(QStringLiteral("000000 de 000000")));
 
-    auto* barra = new QHBoxLayout;
-    barra->addWidget(rotulo("Label1", QStringLiteral("Zoom:")));
-    barra->addWidget(menor);
-    barra->addWidget(maior);
-    barra->addSpacing(12);
-    barra->addWidget(rotulo("Label2", QStringLiteral("Página atual:")));
-    barra->addWidget(botao("Command3", QStringLiteral("<<"), &Visualizar::PrimeiraPagina));
-    barra->addWidget(botao("Command4", QStringLiteral("<"), &Visualizar::PaginaAnterior));
-    barra->addWidget(indicador_);
-    barra->addWidget(botao("Command5", QStringLiteral(">"), &Visualizar::ProximaPagina));
-    barra->addWidget(botao("Command6", QStringLiteral(">>"), &Visualizar::UltimaPagina));
-    barra->addSpacing(12);
-    barra->addWidget(botao("Command7", QStringLiteral("Imprimir Relatório"), &Visualizar::Imprime));
+    // Paging and zoom on one row, the commands on the next, so that both fit a narrow screen.
+    auto* navegacao = new QHBoxLayout;
+    navegacao->addWidget(rotulo("Label1", QStringLiteral("Zoom:")));
+    navegacao->addWidget(menor);
+    navegacao->addWidget(maior);
+    navegacao->addSpacing(12);
+    navegacao->addWidget(rotulo("Label2", QStringLiteral("Página atual:")));
+    navegacao->addWidget(botao("Command3", QStringLiteral("<<"), &Visualizar::PrimeiraPagina));
+    navegacao->addWidget(botao("Command4", QStringLiteral("<"), &Visualizar::PaginaAnterior));
+    navegacao->addWidget(indicador_);
+    navegacao->addWidget(botao("Command5", QStringLiteral(">"), &Visualizar::ProximaPagina));
+    navegacao->addWidget(botao("Command6", QStringLiteral(">>"), &Visualizar::UltimaPagina));
+    navegacao->addStretch();
+
+    auto* comandos = new QHBoxLayout;
+    comandos->addWidget(botao("Command7", QStringLiteral("Imprimir Relatório"), &Visualizar::Imprime));
     auto* salvar = botao("Command9", QStringLiteral("Salvar em Arquivo"), &Visualizar::SalvaEmArquivo);
     salvar->setEnabled(PodeSalvarRelatorio(sessao_.relatorio.tipo));
-    barra->addWidget(salvar);
+    comandos->addWidget(salvar);
     auto* texto = botao("Command10", QStringLiteral("Salvar como Texto"), &Visualizar::SalvaComoTexto);
     texto->setEnabled(EhCriticas(sessao_.relatorio.tipo));
-    barra->addWidget(texto);
-    barra->addStretch();
-    barra->addWidget(botao("Command8", QStringLiteral("Ajuda"), &Visualizar::AbreAjuda));
-    barra->addWidget(botao("Command19", QStringLiteral("Fechar"), &Visualizar::accept));
+    comandos->addWidget(texto);
+    comandos->addStretch();
+    comandos->addWidget(botao("Command8", QStringLiteral("Ajuda"), &Visualizar::AbreAjuda));
+    comandos->addWidget(botao("Command19", QStringLiteral("Fechar"), &Visualizar::accept));
 
     moldura_->setObjectName(QStringLiteral("Moldura"));
     moldura_->setBackgroundRole(QPalette::Dark);
     moldura_->setWidget(tela_);
 
     auto* disposicao = new QVBoxLayout(this);
-    disposicao->addLayout(barra);
+    disposicao->addLayout(navegacao);
+    disposicao->addLayout(comandos);
     disposicao->addWidget(moldura_, 1);
 }
 
