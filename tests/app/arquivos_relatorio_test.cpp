@@ -119,6 +119,11 @@ TEST(ArquivosRelatorio, SavedCritiqueSelectionReopensAsItsKind) {
         EXPECT_EQ(b.mostrados[0].largura_pagina, 133);
         for (int p = 1; p <= a.sessao.relatorio.total_paginas; ++p)
             EXPECT_EQ(b.Pagina(p), a.Pagina(p)) << p;
+
+        const std::string bytes = LeArquivo(arquivo);
+        b.interacao.arquivos.push_back(arquivo); // saved over the file it is read from
+        SalvaRelatorio(b.sessao);
+        EXPECT_EQ(LeArquivo(arquivo), bytes);
     }
     EXPECT_EQ(a.sessao.relatorio.total_paginas, 1); // 2 rejections among 85 findings
 }
