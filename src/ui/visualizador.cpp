@@ -221,9 +221,7 @@ void Visualizar::SalvaComoTexto() {
 }
 
 void Visualizar::AbreAjuda() {
-    auto* ajuda = new JanelaAjuda(this);
-    ajuda->setAttribute(Qt::WA_DeleteOnClose);
-    ajuda->show();
+    quivelar::AbreAjuda(*this);
 }
 
 void MostraVisualizador(Sessao& sessao, QWidget* pai) {

@@ -20,6 +20,7 @@
 #include "support/interacao_roteirizada.h"
 #include "support/pasta_temporaria.h"
 #include "ui/impressao.h"
+#include "ui/janela_ajuda.h"
 #include "validation/framework/critica.h"
 
 namespace quivelar {
@@ -191,6 +192,10 @@ TEST_F(VisualizadorTest, CommandsOfEachKind) {
     EXPECT_EQ(visualizador.windowTitle(), QStringLiteral("QUIVELAR (versão 5.2)  -  visualizar"));
     visualizador.show();
     EXPECT_TRUE(visualizador.isMaximized());
+    Filho(visualizador, "Command8")->click();
+    auto* ajuda = visualizador.findChild<JanelaAjuda*>();
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_TRUE(ajuda->isVisible());
     visualizador.close();
 }
 
