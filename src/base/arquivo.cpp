@@ -47,18 +47,22 @@ std::string LeArquivo(const std::filesystem::path& caminho) {
 void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view conteudo) {
     std::filesystem::path temporario = caminho;
     temporario += ".novo";
-    {
+    std::error_code erro;
+    try {
         ArquivoSaida saida;
         saida.Cria(temporario);
         saida.Escreve(conteudo);
         saida.Sincroniza();
         saida.Fecha();
+    } catch (const ErroSistema&) {
+        std::filesystem::remove(temporario, erro);
+        throw;
     }
-    std::error_code erro;
     std::filesystem::rename(temporario, caminho, erro);
     if (erro) {
+        const auto falha = erro;
         std::filesystem::remove(temporario, erro);
-        throw ErroSistema(erro.value(), "Erro ao gravar '" + caminho.string() + "': " + erro.message());
+        throw ErroSistema(falha.value(), "Erro ao gravar '" + caminho.string() + "': " + falha.message());
     }
 }
 
