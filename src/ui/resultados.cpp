@@ -123,10 +123,11 @@ void JanelaResultados::CriaControles() {
     auto botao = [this](const char* nome) { return findChild<BotaoComando*>(QString::fromLatin1(nome)); };
     connect(botao("Command1"), &QPushButton::clicked, this, &JanelaResultados::ResumoValidacao);
     connect(botao("Command2"), &QPushButton::clicked, this, &JanelaResultados::RelatorioCriticas);
+    connect(botao("Command4"), &QPushButton::clicked, this, &JanelaResultados::ResumoCFOP);
     connect(botao("Command18"), &QPushButton::clicked, this, [this] { AbreAjuda(*this); });
     connect(botao("Command19"), &QPushButton::clicked, this, &QDialog::accept);
-    // The CFOP report, the GIA summary and the media are not in this version yet.
-    for (const char* nome : {"Command4", "Command5", "Command3"})
+    // The GIA summary and the media are not in this version yet.
+    for (const char* nome : {"Command5", "Command3"})
         botao(nome)->setEnabled(false);
 }
 
@@ -147,6 +148,10 @@ void JanelaResultados::ResumoValidacao() {
 void JanelaResultados::RelatorioCriticas() {
     const int escolha = advertencias_->isChecked() ? 3 : rejeicoes_->isChecked() ? 2 : 1;
     ExecutaRelatorio([this, escolha] { PreparaRelatorio(sessao_, escolha, mostra_); });
+}
+
+void JanelaResultados::ResumoCFOP() {
+    ExecutaRelatorio([this] { PreparaRelatorio(sessao_, 6, mostra_); });
 }
 
 void MostraResultados(Sessao& sessao, QWidget* pai) {

@@ -24,6 +24,8 @@ class JanelaResultados final : public QDialog {
     void ResumoValidacao();
     // Command2, "Relatório de Criticas", with the selection of the option buttons.
     void RelatorioCriticas();
+    // Command4, "Resumo CFOP".
+    void ResumoCFOP();
 
   private:
     void CriaControles();

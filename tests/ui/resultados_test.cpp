@@ -69,7 +69,7 @@ TEST_F(ResultadosTest, ShowsTheTotalsAndTheVerdict) {
     EXPECT_TRUE(Filho<QRadioButton>(janela, "Option1")->isChecked());
     EXPECT_TRUE(Filho<BotaoComando>(janela, "Command1")->isEnabled());
     EXPECT_TRUE(Filho<BotaoComando>(janela, "Command2")->isEnabled());
-    for (const char* nome : {"Command3", "Command4", "Command5"})
+    for (const char* nome : {"Command3", "Command5"})
         EXPECT_FALSE(Filho<BotaoComando>(janela, nome)->isEnabled()) << nome;
 }
 
