@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/interacao.h"
@@ -104,6 +105,7 @@ private:
     // `UltimaCritica`: the line that received the latest finding and its status ('0' before any).
     std::int32_t ultima_critica_linha_ = 0;
     char ultima_critica_status_ = '0';
+    std::unordered_map<std::int32_t, char> status_revisitaveis_; // lines findings may come back to
 };
 
 } // namespace quivelar

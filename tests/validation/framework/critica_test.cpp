@@ -110,3 +110,22 @@ TEST(GravaCritica, AFileFindingOnTheLastLineMovesTheCountWithinItsOwnColumn) {
 }
 
 } // namespace quivelar
+
+namespace quivelar {
+
+// The totals rule comes back to its type-90 lines at the end of the input, after other lines got findings:
+// such a line is still counted once.
+TEST(GravaCritica, ARevisitedTotalsLineIsCountedOnce) {
+    ContextoComLog t;
+    t.Grava(3, "90", Status::ADVERTENCIA);
+    t.Grava(4, "  ", Status::REJEICAO); // an empty line after the totals
+    t.Grava(3, "90", Status::ADVERTENCIA);
+    EXPECT_EQ(t.dados.contagem.Valor(Contador::ADVERTIDOS, 20), 1);
+    t.Grava(3, "90", Status::REJEICAO);
+    EXPECT_EQ(t.dados.contagem.Valor(Contador::ADVERTIDOS, 20), 0);
+    EXPECT_EQ(t.dados.contagem.Valor(Contador::REJEITADOS, 20), 1);
+    t.Grava(4, "00", Status::REJEICAO); // the driver's closing finding on the last line
+    EXPECT_EQ(t.dados.contagem.Valor(Contador::REJEITADOS, 21), 1);
+}
+
+} // namespace quivelar

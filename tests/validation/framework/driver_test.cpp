@@ -303,3 +303,19 @@ TEST(PreLeitura, WorkingCopyOfAFileOnAnotherFilesystem) {
 }
 
 } // namespace quivelar
+
+namespace quivelar {
+
+// Findings that the totals rule records on its own line at the end of the input, after an empty line got
+// its finding, leave every line counted once.
+TEST(ValidaArquivo, LinesRevisitedAtTheEndAreCountedOnce) {
+    teste::ExecucaoValidacao v;
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), teste::Registro90({{"99", 4}}, ' '), ""})));
+    ASSERT_FALSE(v.Criticas().empty());
+    EXPECT_EQ(v.Contagem(20)[1], 0); // the type-90 line: read once, rejected once
+    const auto total = v.Contagem(21);
+    EXPECT_EQ(total[0], 4);
+    EXPECT_EQ(total[1] + total[2] + total[3], 4);
+}
+
+} // namespace quivelar
