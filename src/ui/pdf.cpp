@@ -10,15 +10,13 @@
 #include <optional>
 
 #include "reports/pagina.h"
+#include "reports/plano_impressao.h"
 #include "ui/canvas_qt.h"
 #include "ui/texto_qt.h"
 
 namespace quivelar {
 
 namespace {
-
-// The left margin of a page printed on A4 paper, in columns; the critique page ignores it.
-constexpr double kMargemA4 = 7;
 
 std::string GravaPdf(const PedidoPdf& pedido, const DadosValidacao& dados) {
     const QString nome = QStringDeCaminho(pedido.saida);
