@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "base/cp1252.h"
+#include "support/achado.h"
 #include "support/construtor_registro.h"
 #include "support/contexto_teste.h"
 #include "validation/records/regras.h"
 
 namespace quivelar {
 
+using teste::Achado;
 using teste::ComCRLF;
 using teste::ConstrutorRegistro;
 using teste::ContextoTeste;
@@ -16,19 +18,6 @@ using teste::Registro10;
 using teste::Registro90;
 
 namespace {
-
-struct Achado {
-    char status;
-    int linha;
-    std::string tipo;
-    int inicio, fim;
-    std::string texto; // UTF-8
-    friend bool operator==(const Achado&, const Achado&) = default;
-    friend std::ostream& operator<<(std::ostream& o, const Achado& a) {
-        return o << a.status << " " << a.linha << " [" << a.tipo << "] " << a.inicio << "-" << a.fim << " "
-                 << a.texto;
-    }
-};
 
 // Feeds `antes` (lines 3 on) through the order check, then the first type-90 record, and lets the rule read
 // `depois` by itself.
@@ -39,11 +28,7 @@ std::vector<Achado> Totais(ContextoTeste& t, const std::vector<std::string>& ant
     t.Le(primeiro_90);
     t.Entrada(ComCRLF(depois));
     ValidaRegistro90(t.ctx);
-    std::vector<Achado> achados;
-    for (const auto& c : t.Criticas())
-        achados.push_back({static_cast<char>(c.status), c.linha, c.tipo, c.posicao_inicial, c.posicao_final,
-                           Cp1252ParaUtf8(c.texto)});
-    return achados;
+    return teste::Achados(t.Criticas());
 }
 
 std::string R50(const char* numero) {

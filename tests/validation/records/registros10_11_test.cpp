@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "base/cp1252.h"
+#include "support/achado.h"
 #include "support/construtor_registro.h"
 #include "support/execucao_validacao.h"
 
 namespace quivelar {
 
+using teste::Achado;
 using teste::ComCRLF;
 using teste::ConstrutorRegistro;
 using teste::Registro10;
@@ -19,26 +21,7 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-struct Achado {
-    char status;
-    int linha;
-    std::string tipo;
-    int inicio, fim;
-    std::string texto; // UTF-8
-    friend bool operator==(const Achado&, const Achado&) = default;
-    friend std::ostream& operator<<(std::ostream& o, const Achado& a) {
-        return o << a.status << " " << a.linha << " [" << a.tipo << "] " << a.inicio << "-" << a.fim << " "
-                 << a.texto;
-    }
-};
-
-std::vector<Achado> Achados(const teste::ExecucaoValidacao& v) {
-    std::vector<Achado> achados;
-    for (const auto& c : v.Criticas())
-        achados.push_back({static_cast<char>(c.status), c.linha, c.tipo, c.posicao_inicial, c.posicao_final,
-                           Cp1252ParaUtf8(c.texto)});
-    return achados;
-}
+std::vector<Achado> Achados(const teste::ExecucaoValidacao& v) { return teste::Achados(v.Criticas()); }
 
 // The file of a header: the type-10 record given, a type-11 record and the totals.
 std::string Arquivo(const std::string& registro10, const std::string& registro11 = Registro11()) {
