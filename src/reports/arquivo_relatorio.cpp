@@ -173,13 +173,7 @@ std::optional<PeriodoMeses> PeriodoDe(const Registro& registro10) {
 }
 
 CabecalhoRelatorio CabecalhoDe(TipoRelatorio tipo, const DadosValidacao& dados) {
-    CabecalhoRelatorio cabecalho;
-    cabecalho.tipo_relatorio = static_cast<std::uint8_t>(tipo);
-    cabecalho.controle = dados.controle;
-    cabecalho.registro10 = dados.registro10;
-    cabecalho.registro11 = dados.registro11;
-    cabecalho.contagem = dados.contagem;
-    return cabecalho;
+    return CabecalhoRelatorioDe(static_cast<std::uint8_t>(tipo), dados);
 }
 
 std::string CorpoTotais(const DadosValidacao& dados) {

@@ -48,15 +48,9 @@ std::filesystem::path PreparaCriticas(TipoRelatorio tipo, const std::filesystem:
     const auto selecao = pasta_temp / kNomeSelecaoCriticas;
     std::error_code ignorado;
     std::filesystem::remove(selecao, ignorado);
-    CabecalhoRelatorio cabecalho;
-    cabecalho.tipo_relatorio = static_cast<std::uint8_t>(tipo);
-    cabecalho.controle = dados.controle;
-    cabecalho.registro10 = dados.registro10;
-    cabecalho.registro11 = dados.registro11;
-    cabecalho.contagem = dados.contagem;
     ArquivoSaida saida;
     saida.Cria(selecao);
-    saida.Escreve(cabecalho.Serializa());
+    saida.Escreve(CabecalhoRelatorioDe(static_cast<std::uint8_t>(tipo), dados).Serializa());
 
     std::string buffer;
     for (std::size_t lidas; (lidas = LeBloco(entrada, buffer, kCriticasPorLeitura)) > 0;) {

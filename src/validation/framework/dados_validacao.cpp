@@ -2,6 +2,16 @@
 
 namespace quivelar {
 
+CabecalhoRelatorio CabecalhoRelatorioDe(std::uint8_t tipo_relatorio, const DadosValidacao& dados) {
+    CabecalhoRelatorio cabecalho;
+    cabecalho.tipo_relatorio = tipo_relatorio;
+    cabecalho.controle = dados.controle;
+    cabecalho.registro10 = dados.registro10;
+    cabecalho.registro11 = dados.registro11;
+    cabecalho.contagem = dados.contagem;
+    return cabecalho;
+}
+
 void LimpaDadosValidacao(DadosValidacao& dados) {
     switch (dados.registro10.Coluna(124)) {
     case '1':

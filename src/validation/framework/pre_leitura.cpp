@@ -51,14 +51,9 @@ void PreencheCabecalhoControle(ContextoValidacao& ctx) {
 }
 
 void CriaLogCriticas(ContextoValidacao& ctx) {
-    CabecalhoRelatorio cabecalho;
-    cabecalho.tipo_relatorio = ctx.ambiente.tipo_relatorio;
-    cabecalho.controle = ctx.dados.controle;
-    cabecalho.registro10 = ctx.dados.registro10;
-    cabecalho.registro11 = ctx.dados.registro11;
-    cabecalho.contagem = ctx.dados.contagem;
     ctx.log.Fecha();
-    ctx.log.Cria(ctx.ambiente.pasta_temp / kNomeLogCriticas, cabecalho.Serializa());
+    ctx.log.Cria(ctx.ambiente.pasta_temp / kNomeLogCriticas,
+                 CabecalhoRelatorioDe(ctx.ambiente.tipo_relatorio, ctx.dados).Serializa());
 }
 
 // Puts the line in the current line and in the record buffer of its type, as the loaders read them.
