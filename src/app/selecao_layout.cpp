@@ -5,8 +5,6 @@
 #include "base/erro.h"
 #include "validation/framework/mensagens.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace quivelar {
 
@@ -18,23 +16,8 @@ bool NomeArquivoValido(std::string_view nome) {
 }
 
 CamposIniciais LeCamposIniciais(const std::filesystem::path& arquivo) {
-    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw ErroSistema::DeErrno("Erro ao abrir", arquivo.string());
-    char inicio[124];
-    ssize_t lidos = 0;
-    while (lidos < static_cast<ssize_t>(sizeof inicio)) {
-        const ssize_t n = ::read(fd, inicio + lidos, sizeof inicio - static_cast<std::size_t>(lidos));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const auto erro = ErroSistema::DeErrno("Erro ao ler", arquivo.string());
-            ::close(fd);
-            throw erro;
-        }
-        if (n == 0) break;
-        lidos += n;
-    }
-    ::close(fd);
-    const std::string_view bytes(inicio, static_cast<std::size_t>(lidos));
+    const std::string inicio = LeInicio(arquivo, 124);
+    const std::string_view bytes(inicio);
     auto parte = [&](std::size_t posicao, std::size_t largura) {
         return std::string(posicao - 1 < bytes.size() ? bytes.substr(posicao - 1, largura) : std::string_view{});
     };

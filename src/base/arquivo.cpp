@@ -24,23 +24,47 @@ void EscreveTudo(int fd, std::string_view dados, const std::string& caminho) {
 
 } // namespace
 
+void ArquivoEntrada::Abre(const std::filesystem::path& caminho) {
+    Fecha();
+    caminho_ = caminho.string();
+    fd_ = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw ErroSistema::DeErrno("Erro ao abrir", caminho_);
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+void ArquivoEntrada::Fecha() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::size_t ArquivoEntrada::Le(char* destino, std::size_t tamanho) {
+    for (;;) {
+        const ssize_t n = ::read(fd_, destino, tamanho);
+        if (n >= 0) return static_cast<std::size_t>(n);
+        if (errno != EINTR) throw ErroSistema::DeErrno("Erro ao ler", caminho_);
+    }
+}
+
+std::string LeInicio(const std::filesystem::path& caminho, std::size_t tamanho) {
+    ArquivoEntrada entrada;
+    entrada.Abre(caminho);
+    std::string conteudo(tamanho, '\0');
+    std::size_t lidos = 0;
+    while (lidos < tamanho) {
+        const std::size_t n = entrada.Le(conteudo.data() + lidos, tamanho - lidos);
+        if (n == 0) break;
+        lidos += n;
+    }
+    conteudo.resize(lidos);
+    return conteudo;
+}
+
 std::string LeArquivo(const std::filesystem::path& caminho) {
-    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw ErroSistema::DeErrno("Erro ao abrir", caminho.string());
+    ArquivoEntrada entrada;
+    entrada.Abre(caminho);
     std::string conteudo;
     char bloco[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, bloco, sizeof bloco);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const auto erro = ErroSistema::DeErrno("Erro ao ler", caminho.string());
-            ::close(fd);
-            throw erro;
-        }
-        if (n == 0) break;
-        conteudo.append(bloco, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    while (const std::size_t n = entrada.Le(bloco, sizeof bloco)) conteudo.append(bloco, n);
     return conteudo;
 }
 

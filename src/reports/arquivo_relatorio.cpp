@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "base/arquivo.h"
 #include "base/binario.h"
@@ -99,28 +97,6 @@ void VaiAColuna(std::string& linha, std::size_t coluna) {
 }
 
 constexpr std::string_view kFimLinha = "\r\n";
-
-// Up to the first `n` bytes of a file; throws ErroSistema when it cannot be read.
-std::string LeInicio(const std::filesystem::path& caminho, std::size_t n) {
-    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw ErroSistema::DeErrno("Erro ao abrir", caminho.string());
-    std::string dados(n, '\0');
-    std::size_t lidos = 0;
-    while (lidos < n) {
-        const ssize_t r = ::read(fd, dados.data() + lidos, n - lidos);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) {
-            const auto erro = ErroSistema::DeErrno("Erro ao ler", caminho.string());
-            ::close(fd);
-            throw erro;
-        }
-        if (r == 0) break;
-        lidos += static_cast<std::size_t>(r);
-    }
-    ::close(fd);
-    dados.resize(lidos);
-    return dados;
-}
 
 } // namespace
 

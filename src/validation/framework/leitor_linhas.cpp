@@ -1,12 +1,8 @@
 #include "validation/framework/leitor_linhas.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 
-#include "base/erro.h"
 
 namespace quivelar {
 
@@ -17,37 +13,23 @@ constexpr std::size_t kLargura = kColunasRegistro;
 
 LeitorLinhas::LeitorLinhas() : buffer_(new char[kTamanhoBuffer]) {}
 
-LeitorLinhas::~LeitorLinhas() { Fecha(); }
-
 void LeitorLinhas::Abre(const std::filesystem::path& caminho) {
-    Fecha();
-    caminho_ = caminho.string();
-    fd_ = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw ErroSistema::DeErrno("Erro ao abrir", caminho_);
-    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+    entrada_.Abre(caminho);
     pos_ = fim_ = 0;
 }
 
 void LeitorLinhas::Fecha() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    entrada_.Fecha();
     pos_ = fim_ = 0;
 }
 
 bool LeitorLinhas::Recarrega() {
-    for (;;) {
-        const ssize_t n = ::read(fd_, buffer_.get(), kTamanhoBuffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw ErroSistema::DeErrno("Erro ao ler", caminho_);
-        }
-        pos_ = 0;
-        fim_ = static_cast<std::size_t>(n);
-        return n > 0;
-    }
+    pos_ = 0;
+    fim_ = entrada_.Le(buffer_.get(), kTamanhoBuffer);
+    return fim_ > 0;
 }
 
-bool LeitorLinhas::Fim() { return pos_ >= fim_ && (fd_ < 0 || !Recarrega()); }
+bool LeitorLinhas::Fim() { return pos_ >= fim_ && (!entrada_.Aberto() || !Recarrega()); }
 
 LinhaLida LeitorLinhas::Proxima() {
     // Usual case: the whole line and its carriage return are in the buffer; the view points into it.

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/arquivo.h"
 #include "validation/framework/registro.h"
 
 namespace quivelar {
@@ -25,7 +26,6 @@ public:
     LeitorLinhas();
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
-    ~LeitorLinhas();
 
     // Opens `caminho` from its start (closing what was open); throws ErroSistema.
     void Abre(const std::filesystem::path& caminho);
@@ -40,8 +40,7 @@ public:
 private:
     bool Recarrega();
 
-    int fd_ = -1;
-    std::string caminho_;
+    ArquivoEntrada entrada_;
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;

@@ -1,12 +1,9 @@
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
-#include "base/erro.h"
+#include "base/arquivo.h"
 #include "validation/framework/validacao.h"
 
 namespace quivelar {
@@ -39,27 +36,18 @@ void SomaBlocos(const unsigned char* dados, std::size_t tamanho, double& soma) {
 } // namespace
 
 double SomaControle(const std::filesystem::path& caminho) {
-    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw ErroSistema::DeErrno("Erro ao abrir", caminho.string());
-    std::vector<unsigned char> buffer(kBlocoSoma * 8192);
+    ArquivoEntrada entrada;
+    entrada.Abre(caminho);
+    std::vector<char> buffer(kBlocoSoma * 8192);
     std::size_t guardados = 0; // bytes of an incomplete block carried to the next read
     double soma = 0;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data() + guardados, buffer.size() - guardados);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const auto erro = ErroSistema::DeErrno("Erro ao ler", caminho.string());
-            ::close(fd);
-            throw erro;
-        }
-        if (n == 0) break;
-        const std::size_t total = guardados + static_cast<std::size_t>(n);
+    while (const std::size_t n = entrada.Le(buffer.data() + guardados, buffer.size() - guardados)) {
+        const std::size_t total = guardados + n;
         const std::size_t inteiros = total / kBlocoSoma * kBlocoSoma;
-        SomaBlocos(buffer.data(), inteiros, soma);
+        SomaBlocos(reinterpret_cast<const unsigned char*>(buffer.data()), inteiros, soma);
         guardados = total - inteiros;
         std::memmove(buffer.data(), buffer.data() + inteiros, guardados);
     }
-    ::close(fd);
     return soma;
 }
 
