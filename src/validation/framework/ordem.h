@@ -15,7 +15,7 @@
 namespace quivelar {
 
 class ChaveOrdem {
-  public:
+public:
     static constexpr std::size_t kTamanho = 38;
 
     ChaveOrdem() { texto_.fill(' '); }
@@ -26,27 +26,35 @@ class ChaveOrdem {
         return Acrescenta(texto);
     }
 
-    // Appends a piece; what goes beyond 38 characters is cut. The key keeps its letters in upper case, so
-    // that keys compare byte by byte.
+    // Appends a piece; what goes beyond 38 characters is cut.
     ChaveOrdem& Acrescenta(std::string_view parte) {
         const std::size_t n = std::min(parte.size(), kTamanho - tamanho_);
-        std::transform(parte.data(), parte.data() + n, texto_.data() + tamanho_, Maiuscula);
+        std::memcpy(texto_.data() + tamanho_, parte.data(), n);
         tamanho_ += n;
         return *this;
     }
 
-    // The key with its letters in upper case.
     [[nodiscard]] std::string_view Texto() const { return {texto_.data(), texto_.size()}; }
 
+    // Text order without regard to letter case. Identical bytes compare equal whatever their case, so only
+    // the bytes that differ are folded.
     friend std::weak_ordering operator<=>(const ChaveOrdem& a, const ChaveOrdem& b) {
-        const int c = std::memcmp(a.texto_.data(), b.texto_.data(), kTamanho);
-        return c < 0 ? std::weak_ordering::less : c > 0 ? std::weak_ordering::greater : std::weak_ordering::equivalent;
+        const char* x = a.texto_.data();
+        const char* y = b.texto_.data();
+        if (std::memcmp(x, y, kTamanho) == 0) return std::weak_ordering::equivalent;
+        for (std::size_t i = 0; i < kTamanho; ++i) {
+            if (x[i] == y[i]) continue;
+            const auto p = static_cast<unsigned char>(Maiuscula(x[i]));
+            const auto q = static_cast<unsigned char>(Maiuscula(y[i]));
+            if (p != q) return p < q ? std::weak_ordering::less : std::weak_ordering::greater;
+        }
+        return std::weak_ordering::equivalent;
     }
     friend bool operator==(const ChaveOrdem& a, const ChaveOrdem& b) {
-        return std::memcmp(a.texto_.data(), b.texto_.data(), kTamanho) == 0;
+        return (a <=> b) == 0;
     }
 
-  private:
+private:
     std::array<char, kTamanho> texto_;
     std::size_t tamanho_ = 0;
 };

@@ -15,21 +15,33 @@ namespace {
 constexpr std::size_t kBlocoSoma = 128;
 
 // Adds the whole 128-byte blocks of `dados` to the running sum, one signed 32-bit little-endian integer at a
-// time in file order, as a double. While the sum stays far below 2^53 every partial sum is an integer that a
-// double holds exactly, so those blocks are summed as integers, which is the same result and much faster.
-void SomaBlocos(const unsigned char* dados, std::size_t tamanho, double& soma) {
-    constexpr double kLimiteExato = 9007199254740992.0 - 1099511627776.0; // 2^53 - 2^40
-    constexpr double kMaximoBloco = 32.0 * 2147483648.0;                  // 32 integers of at most 2^31
-    for (std::size_t b = 0; b < tamanho; b += kBlocoSoma) {
-        std::int32_t v[32];
-        std::memcpy(v, dados + b, kBlocoSoma);
-        if (soma > -kLimiteExato + kMaximoBloco && soma < kLimiteExato - kMaximoBloco) {
-            std::int64_t parcial = 0;
-            for (std::int32_t x : v) parcial += x;
-            soma += static_cast<double>(parcial);
-        } else {
-            for (std::int32_t x : v) soma += x;
+// time in file order, as a double. While the sum stays below 2^53 every partial sum is an integer that a
+// double holds exactly, so a stretch that cannot reach that bound is summed as integers, which gives the same
+// result much faster; past it, the integers are added to the double one by one.
+void SomaBlocos(const char* dados, std::size_t tamanho, double& soma) {
+    constexpr double kLimiteExato = 9007199254740992.0; // 2^53
+    const std::size_t quantidade = tamanho / 4;
+    const double maximo_trecho = static_cast<double>(quantidade) * 2147483648.0;
+    if (soma > -kLimiteExato + maximo_trecho && soma < kLimiteExato - maximo_trecho) {
+        std::int64_t parcial = 0;
+        for (std::size_t i = 0; i < quantidade; ++i) {
+            std::int32_t x;
+            std::memcpy(&x, dados + 4 * i, 4);
+            parcial += x;
         }
+        soma += static_cast<double>(parcial);
+        return;
+    }
+    if (tamanho > kBlocoSoma) { // split, so that the stretches still below the bound keep the fast path
+        const std::size_t metade = tamanho / kBlocoSoma / 2 * kBlocoSoma;
+        SomaBlocos(dados, metade, soma);
+        SomaBlocos(dados + metade, tamanho - metade, soma);
+        return;
+    }
+    for (std::size_t i = 0; i < quantidade; ++i) {
+        std::int32_t x;
+        std::memcpy(&x, dados + 4 * i, 4);
+        soma += x;
     }
 }
 
@@ -44,7 +56,7 @@ double SomaControle(const std::filesystem::path& caminho) {
     while (const std::size_t n = entrada.Le(buffer.data() + guardados, buffer.size() - guardados)) {
         const std::size_t total = guardados + n;
         const std::size_t inteiros = total / kBlocoSoma * kBlocoSoma;
-        SomaBlocos(reinterpret_cast<const unsigned char*>(buffer.data()), inteiros, soma);
+        SomaBlocos(buffer.data(), inteiros, soma);
         guardados = total - inteiros;
         std::memmove(buffer.data(), buffer.data() + inteiros, guardados);
     }
