@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kTituloAbrir = "Abrir";
 
 class OperacoesSistema final : public OperacoesGravacao {
-  public:
+public:
     int PermiteGravacao(const std::filesystem::path& caminho) override {
         struct stat info {};
         if (::stat(caminho.c_str(), &info) != 0) return errno;

@@ -30,7 +30,7 @@ inline constexpr std::string_view kFiltroArquivoTexto =
 
 // The file-system steps of the writability test; each returns 0 or the errno of its failure.
 class OperacoesGravacao {
-  public:
+public:
     virtual ~OperacoesGravacao() = default;
     // Gives the file its owner's write permission when it lacks it.
     [[nodiscard]] virtual int PermiteGravacao(const std::filesystem::path& caminho) = 0;

@@ -35,8 +35,8 @@ public:
     std::string nome_midia;
 
     [[nodiscard]] AmbienteValidacao Ambiente() {
-        return {interacao, relogio, progresso, pastas.programa, pastas.temp,
-                static_cast<std::uint8_t>(relatorio.tipo)};
+        return {interacao,       relogio,     progresso,
+                pastas.programa, pastas.temp, static_cast<std::uint8_t>(relatorio.tipo)};
     }
 };
 

@@ -13,9 +13,11 @@ namespace {
 // The older generations are judged by rules still being written; their files are refused until then.
 bool GeracaoDisponivel(Interacao& interacao, Geracao geracao) {
     if (geracao == Geracao::G4) return true;
-    Avisa(interacao, {std::string(msg::kCanceladaArquivoInvalido), "",
-                      std::string("- O layout deste arquivo (Código da Identificação do Convênio e período) ainda não é "_cp
-                                  "suportado por esta versão do programa."_cp)});
+    Avisa(interacao,
+          {std::string(msg::kCanceladaArquivoInvalido), "",
+           std::string(
+               "- O layout deste arquivo (Código da Identificação do Convênio e período) ainda não é "_cp
+               "suportado por esta versão do programa."_cp)});
     return false;
 }
 
@@ -24,13 +26,14 @@ bool GeracaoDisponivel(Interacao& interacao, Geracao geracao) {
 bool ArquivoEscolhidoExiste(Interacao& interacao, const std::filesystem::path& arquivo) {
     std::error_code erro;
     if (std::filesystem::exists(arquivo, erro)) return true;
-    Avisa(interacao, {std::string("   ARQUIVO NÃO ENCONTRADO"_cp), "", std::string("- Não foi possível localizar o arquivo"_cp),
-                      "  selecionado."});
+    Avisa(interacao, {std::string("   ARQUIVO NÃO ENCONTRADO"_cp), "",
+                      std::string("- Não foi possível localizar o arquivo"_cp), "  selecionado."});
     return false;
 }
 
 void MostraErroInesperado(Interacao& interacao, int codigo, std::string_view texto) {
-    Avisa(interacao, {"   ERRO INESPERADO ", "", "- Erro (" + std::to_string(codigo) + "): " + std::string(texto) + "."});
+    Avisa(interacao, {"   ERRO INESPERADO ", "",
+                      "- Erro (" + std::to_string(codigo) + "): " + std::string(texto) + "."});
 }
 
 bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo) {
@@ -40,7 +43,8 @@ bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo) {
         if (!NomeArquivoValido(arquivo.filename().string())) {
             Avisa(sessao.interacao,
                   {std::string(msg::kCanceladaNomeInvalido), "",
-                   std::string("- O nome do arquivo não pode ter acentuação, caracteres especiais ou brancos."_cp)});
+                   std::string(
+                       "- O nome do arquivo não pode ter acentuação, caracteres especiais ou brancos."_cp)});
         } else if (const auto geracao = EscolheGeracao(sessao.interacao, LeCamposIniciais(arquivo));
                    geracao && GeracaoDisponivel(sessao.interacao, *geracao)) {
             sessao.progresso.DefineArquivoTexto(Utf8ParaCp1252(arquivo.string()));

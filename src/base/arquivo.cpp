@@ -64,7 +64,8 @@ std::string LeArquivo(const std::filesystem::path& caminho) {
     entrada.Abre(caminho);
     std::string conteudo;
     char bloco[1 << 16];
-    while (const std::size_t n = entrada.Le(bloco, sizeof bloco)) conteudo.append(bloco, n);
+    while (const std::size_t n = entrada.Le(bloco, sizeof bloco))
+        conteudo.append(bloco, n);
     return conteudo;
 }
 

@@ -17,11 +17,13 @@ public:
     void Byte(std::uint8_t v) { dados_ += static_cast<char>(v); }
     void Int32(std::int32_t v) {
         const auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i) dados_ += static_cast<char>((u >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 4; ++i)
+            dados_ += static_cast<char>((u >> (8 * i)) & 0xFF);
     }
     void Double(double v) {
         const auto u = std::bit_cast<std::uint64_t>(v);
-        for (int i = 0; i < 8; ++i) dados_ += static_cast<char>((u >> (8 * i)) & 0xFF);
+        for (int i = 0; i < 8; ++i)
+            dados_ += static_cast<char>((u >> (8 * i)) & 0xFF);
     }
     // The text cut or blank-padded to `largura` bytes.
     void Texto(std::string_view v, std::size_t largura) {
@@ -47,13 +49,15 @@ public:
     [[nodiscard]] std::int32_t Int32() {
         const auto b = Toma(4);
         std::uint32_t u = 0;
-        for (int i = 3; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>(b[i]);
+        for (int i = 3; i >= 0; --i)
+            u = (u << 8) | static_cast<unsigned char>(b[i]);
         return static_cast<std::int32_t>(u);
     }
     [[nodiscard]] double Double() {
         const auto b = Toma(8);
         std::uint64_t u = 0;
-        for (int i = 7; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>(b[i]);
+        for (int i = 7; i >= 0; --i)
+            u = (u << 8) | static_cast<unsigned char>(b[i]);
         return std::bit_cast<double>(u);
     }
     [[nodiscard]] std::string_view Texto(std::size_t largura) { return Toma(largura); }

@@ -2,8 +2,8 @@
 // Windows-1252; the front ends convert to UTF-8 at their boundary.
 //
 // Message texts are written in the source as UTF-8 and turned into Windows-1252 at compile time with the
-// `_cp` literal: "inválido"_cp is a std::string_view of the 8 Windows-1252 bytes. A character that Windows-1252
-// cannot hold is a compile error.
+// `_cp` literal: "inválido"_cp is a std::string_view of the 8 Windows-1252 bytes. A character that
+// Windows-1252 cannot hold is a compile error.
 #pragma once
 
 #include <array>
@@ -46,7 +46,8 @@ constexpr char32_t DecodificaUtf8(std::string_view s, std::size_t& i) {
 template <std::size_t N> struct LiteralUtf8 {
     char texto[N]{};
     consteval LiteralUtf8(const char (&s)[N]) { // NOLINT(google-explicit-constructor): literal operator
-        for (std::size_t i = 0; i < N; ++i) texto[i] = s[i];
+        for (std::size_t i = 0; i < N; ++i)
+            texto[i] = s[i];
     }
     consteval std::size_t TamanhoCp1252() const {
         std::string_view v(texto, N - 1);
@@ -88,7 +89,9 @@ std::string Cp1252ParaUtf8(std::string_view cp1252);
 std::string Utf8ParaCp1252(std::string_view utf8);
 
 // ASCII upper case of one byte; the comparisons of codes and record types ignore case this way.
-constexpr char Maiuscula(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char Maiuscula(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // Text comparison without regard to letter case (ASCII letters).
 constexpr bool IguaisSemCaixa(std::string_view a, std::string_view b) {
@@ -100,14 +103,17 @@ constexpr bool IguaisSemCaixa(std::string_view a, std::string_view b) {
 
 // The text without trailing blanks (a fixed-width field read back without its padding).
 constexpr std::string_view SemBrancosFinais(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     return s;
 }
 
 // The text without leading and trailing blanks.
 constexpr std::string_view SemBrancos(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     return s;
 }
 

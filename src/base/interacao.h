@@ -24,8 +24,8 @@ struct QuadroProgresso {
 
 // What a file chooser is asked to show.
 struct PedidoArquivo {
-    std::string titulo;          // the dialog's title
-    std::string filtro;          // pairs "description|patterns|...", as "textos (*.txt)|*.txt|todos (*.*)|*.*"
+    std::string titulo; // the dialog's title
+    std::string filtro; // pairs "description|patterns|...", as "textos (*.txt)|*.txt|todos (*.*)|*.*"
     std::filesystem::path pasta; // the folder the dialog starts in
     std::string nome_proposto{}; // the file name a "save" dialog proposes
 };
@@ -35,7 +35,8 @@ public:
     virtual ~Interacao() = default;
 
     // A modal message box. `linhas` are the message's lines; an empty line stands for a blank line.
-    virtual Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas, Botoes botoes) = 0;
+    virtual Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
+                              Botoes botoes) = 0;
 
     // An "open file" dialog. The chosen file's path, or an empty path when the person cancels or no one can
     // choose.

@@ -24,6 +24,8 @@ DataHora RelogioSistema::Agora() {
     return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
-long long RelogioSistema::Segundo() { return static_cast<long long>(std::time(nullptr)); }
+long long RelogioSistema::Segundo() {
+    return static_cast<long long>(std::time(nullptr));
+}
 
 } // namespace quivelar

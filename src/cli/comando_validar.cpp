@@ -30,24 +30,27 @@ Totais TotaisDe(const DadosValidacao& dados) {
             t.Valor(Contador::REJEITADOS, c)};
 }
 
-void ImprimeTexto(std::ostream& saida, std::string_view veredito, const Totais& t, const std::vector<Critica>& criticas) {
+void ImprimeTexto(std::ostream& saida, std::string_view veredito, const Totais& t,
+                  const std::vector<Critica>& criticas) {
     saida << veredito << '\n'
           << "lidos: " << t.lidos << "  aceitos: " << t.aceitos << "  advertidos: " << t.advertidos
           << "  rejeitados: " << t.rejeitados << '\n';
     for (const auto& c : criticas)
         saida << static_cast<char>(c.status) << '\t' << c.linha << '\t' << Cp1252ParaUtf8(c.tipo) << '\t'
-              << int{c.posicao_inicial} << '\t' << int{c.posicao_final} << '\t' << Cp1252ParaUtf8(c.documento) << '\t'
-              << Cp1252ParaUtf8(c.texto) << '\n';
+              << int{c.posicao_inicial} << '\t' << int{c.posicao_final} << '\t' << Cp1252ParaUtf8(c.documento)
+              << '\t' << Cp1252ParaUtf8(c.texto) << '\n';
 }
 
-void ImprimeJson(std::ostream& saida, std::string_view veredito, const Totais& t, const std::vector<Critica>& criticas) {
+void ImprimeJson(std::ostream& saida, std::string_view veredito, const Totais& t,
+                 const std::vector<Critica>& criticas) {
     saida << "{\"veredito\": " << TextoJson(veredito) << ",\n \"totais\": {\"lidos\": " << t.lidos
           << ", \"aceitos\": " << t.aceitos << ", \"advertidos\": " << t.advertidos
           << ", \"rejeitados\": " << t.rejeitados << "},\n \"criticas\": [";
     const char* separador = "\n  ";
     for (const auto& c : criticas) {
         saida << separador << "{\"status\": \"" << static_cast<char>(c.status) << "\", \"linha\": " << c.linha
-              << ", \"tipo\": " << TextoJson(Cp1252ParaUtf8(c.tipo)) << ", \"posicao_inicial\": " << int{c.posicao_inicial}
+              << ", \"tipo\": " << TextoJson(Cp1252ParaUtf8(c.tipo))
+              << ", \"posicao_inicial\": " << int{c.posicao_inicial}
               << ", \"posicao_final\": " << int{c.posicao_final}
               << ", \"documento\": " << TextoJson(Cp1252ParaUtf8(c.documento))
               << ", \"texto\": " << TextoJson(Cp1252ParaUtf8(c.texto)) << "}";

@@ -1,6 +1,7 @@
 // `quivelar validar ARQUIVO [--json] [--resumo SAIDA.pdf] [--criticas SAIDA.pdf [--selecao ...]] [--cfop
-// SAIDA.pdf]`: validates a file as the window's validation command does and prints the verdict, the totals and
-// the findings; writes the validation summary, the critique report and the CFOP report as PDF files when asked.
+// SAIDA.pdf]`: validates a file as the window's validation command does and prints the verdict, the totals
+// and the findings; writes the validation summary, the critique report and the CFOP report as PDF files when
+// asked.
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,7 @@ struct OpcoesValidar {
     std::filesystem::path cfop_pdf; // empty: no CFOP report
 };
 
-[[nodiscard]] CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std::ostream& erro);
+[[nodiscard]] CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida,
+                                         std::ostream& erro);
 
 } // namespace quivelar

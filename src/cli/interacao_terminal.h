@@ -14,8 +14,11 @@ public:
     explicit InteracaoTerminal(std::ostream& saida_erro, Resposta resposta_perguntas = Resposta::NAO)
         : saida_erro_(saida_erro), resposta_perguntas_(resposta_perguntas) {}
 
-    Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas, Botoes botoes) override;
-    [[nodiscard]] std::filesystem::path EscolheArquivo(const PedidoArquivo& /*pedido*/) override { return {}; }
+    Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
+                      Botoes botoes) override;
+    [[nodiscard]] std::filesystem::path EscolheArquivo(const PedidoArquivo& /*pedido*/) override {
+        return {};
+    }
     [[nodiscard]] std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& /*pedido*/) override {
         return {};
     }

@@ -11,9 +11,10 @@
 namespace quivelar {
 
 int ExecutaLinhaComando(int argc, char** argv) {
-    CLI::App app{"Quivelar: validação, relatórios, mídia e transmissão do arquivo magnético do Convênio ICMS 57/95 "
-                 "(UF TV).\nSem argumentos, abre a janela principal.",
-                 "quivelar"};
+    CLI::App app{
+        "Quivelar: validação, relatórios, mídia e transmissão do arquivo magnético do Convênio ICMS 57/95 "
+        "(UF TV).\nSem argumentos, abre a janela principal.",
+        "quivelar"};
     app.require_subcommand(1);
 
     OpcoesValidar validar;
@@ -21,10 +22,11 @@ int ExecutaLinhaComando(int argc, char** argv) {
     cmd_validar->add_option("ARQUIVO", validar.arquivo, "Arquivo texto a validar")->required();
     cmd_validar->add_flag("--json", validar.json, "Imprime o resultado como um documento JSON");
     cmd_validar->add_option("--resumo", validar.resumo_pdf, "Grava o resumo da validação neste arquivo PDF");
-    cmd_validar->add_option("--criticas", validar.criticas_pdf, "Grava o relatório de críticas neste arquivo PDF");
+    cmd_validar->add_option("--criticas", validar.criticas_pdf,
+                            "Grava o relatório de críticas neste arquivo PDF");
     const std::map<std::string, SelecaoCriticas> selecoes = {{"todas", SelecaoCriticas::TODAS},
-                                                            {"rejeicoes", SelecaoCriticas::REJEICOES},
-                                                            {"advertencias", SelecaoCriticas::ADVERTENCIAS}};
+                                                             {"rejeicoes", SelecaoCriticas::REJEICOES},
+                                                             {"advertencias", SelecaoCriticas::ADVERTENCIAS}};
     cmd_validar
         ->add_option("--selecao", validar.selecao,
                      "Críticas do relatório: todas (padrão), rejeicoes ou advertencias")
@@ -37,7 +39,8 @@ int ExecutaLinhaComando(int argc, char** argv) {
         "relatorio", "Abre um arquivo de relatório salvo (.res, .cri, .rec) e o grava em PDF ou em texto.");
     cmd_relatorio->add_option("ARQUIVO", relatorio.arquivo, "Arquivo de relatório a abrir")->required();
     cmd_relatorio->add_option("--pdf", relatorio.pdf, "Grava o relatório neste arquivo PDF");
-    cmd_relatorio->add_option("--texto", relatorio.texto, "Grava a lista de críticas de um .cri neste arquivo texto");
+    cmd_relatorio->add_option("--texto", relatorio.texto,
+                              "Grava a lista de críticas de um .cri neste arquivo texto");
 
     try {
         app.parse(argc, argv);

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <stdexcept>
 
-
 #include "base/arquivo.h"
 #include "base/binario.h"
 #include "base/cp1252.h"

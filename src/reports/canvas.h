@@ -19,7 +19,7 @@ inline constexpr double kTamanhoFontePadrao = 8.25;
 inline constexpr double kColunasZonaImpressao = 14;
 
 class Canvas {
-  public:
+public:
     virtual ~Canvas() = default;
 
     [[nodiscard]] double TamanhoFonte() const { return tamanho_fonte_; }
@@ -46,11 +46,11 @@ class Canvas {
     // Blanks the surface.
     virtual void Limpa() = 0;
 
-  protected:
+protected:
     // Draws `texto` with its top-left corner at (x, y) in the current font.
     virtual void DesenhaTexto(double x, double y, std::string_view texto) = 0;
 
-  private:
+private:
     double tamanho_fonte_ = kTamanhoFontePadrao;
     bool negrito_ = false;
     double x_ = 0;

@@ -41,8 +41,9 @@ void ContaPaginas(EstadoRelatorio& estado) {
         estado.altura_pagina = kAlturaPaisagem;
         // Whole findings only: a partial record at the end of the source is not a finding.
         const std::uintmax_t tamanho = TamanhoFonte(estado.fonte);
-        const std::uintmax_t criticas =
-            tamanho > kTamanhoCabecalhoRelatorio ? (tamanho - kTamanhoCabecalhoRelatorio) / kTamanhoCritica : 0;
+        const std::uintmax_t criticas = tamanho > kTamanhoCabecalhoRelatorio
+                                            ? (tamanho - kTamanhoCabecalhoRelatorio) / kTamanhoCritica
+                                            : 0;
         estado.total_paginas = Paginas(criticas, kCriticasPorPagina);
         break;
     }

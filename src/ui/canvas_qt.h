@@ -11,7 +11,7 @@
 namespace quivelar {
 
 class CanvasQt final : public Canvas {
-  public:
+public:
     // Draws on `pintor` with the page's top-left corner at the painter's origin, `zoom` times the page's
     // natural size on the painter's device. The painter's state is restored when the canvas goes away.
     explicit CanvasQt(QPainter& pintor, double zoom = 1.0);
@@ -27,10 +27,10 @@ class CanvasQt final : public Canvas {
     // this canvas draws in.
     [[nodiscard]] static QFont FonteRelatorio(double pontos, bool negrito);
 
-  protected:
+protected:
     void DesenhaTexto(double x, double y, std::string_view texto) override;
 
-  private:
+private:
     // The font of the current size and weight, rebuilt when either changed.
     const QFont& FonteAtual() const;
 

@@ -11,13 +11,13 @@ namespace quivelar {
 class BotaoComando final : public QPushButton {
     Q_OBJECT
 
-  public:
+public:
     BotaoComando(const QString& legenda, QWidget* pai);
 
     // The box the caption is drawn in.
     [[nodiscard]] QRect AreaLegenda() const;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* evento) override;
 };
 
@@ -25,13 +25,13 @@ class BotaoComando final : public QPushButton {
 class RotuloClicavel final : public QLabel {
     Q_OBJECT
 
-  public:
+public:
     RotuloClicavel(const QString& texto, QWidget* pai);
 
-  signals:
+signals:
     void Clicado();
 
-  protected:
+protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
 };
 

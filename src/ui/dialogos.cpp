@@ -73,7 +73,8 @@ std::filesystem::path DialogosQt::EscolheArquivoGravacao(const PedidoArquivo& pe
     for (;;) {
         if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
         const QFileInfo escolhido(dialogo.selectedFiles().constFirst());
-        if (!escolhido.exists() || escolhido.isWritable()) return CaminhoDeQString(escolhido.absoluteFilePath());
+        if (!escolhido.exists() || escolhido.isWritable())
+            return CaminhoDeQString(escolhido.absoluteFilePath());
         QMessageBox::warning(&dialogo, dialogo.windowTitle(),
                              escolhido.fileName() + QStringLiteral("\nEste arquivo é somente leitura."));
     }

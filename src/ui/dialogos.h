@@ -13,7 +13,7 @@
 namespace quivelar {
 
 class Dialogos {
-  public:
+public:
     virtual ~Dialogos() = default;
     // Texts are Windows-1252, as the core gives them.
     virtual Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
@@ -24,7 +24,7 @@ class Dialogos {
 
 // QMessageBox (the lines joined by line breaks; OK, or Sim and Não) and QFileDialog, over the active window.
 class DialogosQt final : public Dialogos {
-  public:
+public:
     Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
                       Botoes botoes) override;
     [[nodiscard]] std::filesystem::path EscolheArquivo(const PedidoArquivo& pedido) override;

@@ -9,7 +9,7 @@
 namespace quivelar {
 
 class InteracaoJanela final : public Interacao {
-  public:
+public:
     InteracaoJanela(Dialogos& dialogos, PainelProgresso& painel) : dialogos_(dialogos), painel_(painel) {}
 
     Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
@@ -26,7 +26,7 @@ class InteracaoJanela final : public Interacao {
     void ProgressoOcioso() override { painel_.Ocioso(); }
     void ProcessaEventos() override;
 
-  private:
+private:
     Dialogos& dialogos_;
     PainelProgresso& painel_;
 };

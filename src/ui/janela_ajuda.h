@@ -10,12 +10,12 @@ namespace quivelar {
 class JanelaAjuda final : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     explicit JanelaAjuda(QWidget* pai);
 
     [[nodiscard]] QTextBrowser& Navegador() { return *navegador_; }
 
-  private:
+private:
     QTextBrowser* navegador_;
 };
 
@@ -27,10 +27,10 @@ void AbreAjuda(QWidget& dono);
 class AtalhoAjuda final : public QObject {
     Q_OBJECT
 
-  public:
+public:
     using QObject::QObject;
 
-  protected:
+protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 

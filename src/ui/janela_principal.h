@@ -22,7 +22,7 @@ using MostraRelatorioAberto = std::function<void(Sessao&, QWidget*)>;
 class JanelaPrincipal final : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     // Starts as the program does: captions, the progress display idle, the working folders under
     // `pasta_programa` prepared and the settings file read. `pagina` is the address the link opens (none when
     // empty); `mostra_resultados` shows the results of a validation that ran to its end (by default the
@@ -45,11 +45,11 @@ class JanelaPrincipal final : public QWidget {
     // Label4: the program's web page in the default browser.
     void AbrePaginaPrograma();
 
-  protected:
+protected:
     // The end of the program: the settings file remembers the last text file. Refused while a command runs.
     void closeEvent(QCloseEvent* evento) override;
 
-  private:
+private:
     void CriaControles();
     // Runs a command with the window disabled and the general error handler; hides the progress display
     // after.

@@ -10,7 +10,7 @@ namespace quivelar {
 class PainelProgresso final : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit PainelProgresso(QWidget* pai);
 
     // The active look with this caption, percentage and number of segments done, from the left.
@@ -27,11 +27,11 @@ class PainelProgresso final : public QWidget {
     // Lays the display out in `janela`'s twips; its own origin is at (esquerda, topo).
     void Dispoe(int esquerda, int topo);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
-  private:
+private:
     void MostraLegenda();
 
     QLabel* legenda_rotulo_;

@@ -16,7 +16,7 @@ namespace quivelar {
 class JanelaResultados final : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // `mostra` shows a prepared report, modal over this window (by default the viewer).
     JanelaResultados(Sessao& sessao, QWidget* pai, MostraRelatorio mostra = {});
 
@@ -27,7 +27,7 @@ class JanelaResultados final : public QDialog {
     // Command4, "Resumo CFOP".
     void ResumoCFOP();
 
-  private:
+private:
     void CriaControles();
     // Runs a report command with the window disabled until the report is closed.
     void ExecutaRelatorio(const std::function<void()>& comando);

@@ -52,9 +52,12 @@ TEST(LeConfiguracao, DamagedFileFallsBackAndIsRewrittenWhole) {
 
 TEST(GravaConfiguracao, NextReadGivesThePathBack) {
     teste::PastaTemporaria pasta;
-    GravaConfiguracao(pasta.Caminho(), "/m\xED" "dias/a\xE7\xE3o.txt"); // Windows-1252 bytes kept as they are
-    EXPECT_EQ(LeArquivo(pasta.Caminho() / "quivelar.ini"), Configuracao("/m\xED" "dias/a\xE7\xE3o.txt"));
-    EXPECT_EQ(LeConfiguracao(pasta.Caminho()), "/m\xED" "dias/a\xE7\xE3o.txt");
+    GravaConfiguracao(pasta.Caminho(), "/m\xED"
+                                       "dias/a\xE7\xE3o.txt"); // Windows-1252 bytes kept as they are
+    EXPECT_EQ(LeArquivo(pasta.Caminho() / "quivelar.ini"), Configuracao("/m\xED"
+                                                                        "dias/a\xE7\xE3o.txt"));
+    EXPECT_EQ(LeConfiguracao(pasta.Caminho()), "/m\xED"
+                                               "dias/a\xE7\xE3o.txt");
 }
 
 TEST(GravaConfiguracao, PathLongerThanTheFieldIsNotRemembered) {

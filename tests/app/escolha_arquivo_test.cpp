@@ -20,14 +20,14 @@ const std::vector<std::string> kNaoEncontrado = {"   ARQUIVO NÃO ENCONTRADO", "
 
 // The three steps of the writability test answer from scripts: each call takes the next errno (0 when empty).
 class OperacoesRoteirizadas final : public OperacoesGravacao {
-  public:
+public:
     int PermiteGravacao(const std::filesystem::path&) override { return Proximo(permite); }
     int PermissaoGravacao(const std::filesystem::path&) override { return Proximo(permissao); }
     int RegravaPrimeiroByte(const std::filesystem::path&) override { return Proximo(regrava); }
 
     std::deque<int> permite, permissao, regrava;
 
-  private:
+private:
     static int Proximo(std::deque<int>& roteiro) {
         if (roteiro.empty()) return 0;
         const int erro = roteiro.front();

@@ -12,7 +12,7 @@ TEST(NomeArquivoValido, AllowedCharacters) {
     EXPECT_TRUE(NomeArquivoValido("Sintegra_2005-03.TXT"));
     EXPECT_TRUE(NomeArquivoValido("a(1)[2]=#$%&@!;:<>|*.txt"));
     EXPECT_FALSE(NomeArquivoValido("meu arquivo.txt"));
-    EXPECT_FALSE(NomeArquivoValido("mar\xE7o.txt")); // ç in Windows-1252
+    EXPECT_FALSE(NomeArquivoValido("mar\xE7o.txt"));     // ç in Windows-1252
     EXPECT_FALSE(NomeArquivoValido("mar\xC3\xA7o.txt")); // ç in UTF-8
     EXPECT_FALSE(NomeArquivoValido("a+b.txt"));
 }
@@ -28,7 +28,8 @@ TEST(EscolheGeracao, ByCodeAndPeriod) {
     const char* invalido = "VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO";
     const Caso casos[] = {
         {"10", "20021231", "1", Geracao::G1, nullptr},
-        {"10", "20030101", "1", std::nullopt, "VALIDAÇÃO CANCELADA - PERÍODO DE REFERÊNCIA INVÁLIDO PARA O CONVÊNIO"},
+        {"10", "20030101", "1", std::nullopt,
+         "VALIDAÇÃO CANCELADA - PERÍODO DE REFERÊNCIA INVÁLIDO PARA O CONVÊNIO"},
         {"10", "20031231", "2", Geracao::G2, nullptr},
         {"10", "20040101", "2", Geracao::G3, nullptr},
         {"10", "20050331", "2", Geracao::G3, nullptr},

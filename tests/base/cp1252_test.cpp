@@ -17,9 +17,11 @@ TEST(Cp1252, RoundTripThroughUtf8) {
 }
 
 TEST(Cp1252, UnmappableAndMalformedInputDoNotFail) {
-    EXPECT_EQ(Utf8ParaCp1252("a\xE4\xB8\xAD" "b"), "a?b"); // CJK has no Windows-1252 byte
-    EXPECT_EQ(Utf8ParaCp1252("\xC3"), "?");               // truncated sequence
-    EXPECT_EQ(Cp1252ParaUtf8("\x81"), "\xEF\xBF\xBD");     // undefined byte
+    EXPECT_EQ(Utf8ParaCp1252("a\xE4\xB8\xAD"
+                             "b"),
+              "a?b");                                  // CJK has no Windows-1252 byte
+    EXPECT_EQ(Utf8ParaCp1252("\xC3"), "?");            // truncated sequence
+    EXPECT_EQ(Cp1252ParaUtf8("\x81"), "\xEF\xBF\xBD"); // undefined byte
 }
 
 } // namespace quivelar

@@ -21,14 +21,16 @@ std::string Conteudo(const std::filesystem::path& caminho) {
 
 } // namespace
 
-Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos, const std::filesystem::path& pasta_programa) {
+Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
+                         const std::filesystem::path& pasta_programa) {
     std::filesystem::create_directories(pasta_programa);
     const auto saida = pasta_programa / "stdout.txt";
     const auto erro = pasta_programa / "stderr.txt";
     std::vector<std::string> args{QUIVELAR_EXECUTAVEL};
     args.insert(args.end(), argumentos.begin(), argumentos.end());
     std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
+    for (auto& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     const pid_t pid = ::fork();

@@ -29,7 +29,8 @@ struct Validar : ::testing::Test {
 TEST_F(Validar, TheExampleFileIsAccepted) {
     const auto e = Executa({"validar", std::string(QUIVELAR_FONTE) + "/exemplos/exemplo.txt"});
     EXPECT_EQ(e.status, 0) << e.erro;
-    EXPECT_EQ(e.saida, "ARQUIVO ACEITO SEM ADVERTÊNCIAS\nlidos: 3  aceitos: 3  advertidos: 0  rejeitados: 0\n");
+    EXPECT_EQ(e.saida,
+              "ARQUIVO ACEITO SEM ADVERTÊNCIAS\nlidos: 3  aceitos: 3  advertidos: 0  rejeitados: 0\n");
     EXPECT_TRUE(std::filesystem::exists(pasta.Caminho() / "home" / "Temp" / "criticas.tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(pasta.Caminho() / "home" / "Midias"));
     EXPECT_TRUE(std::filesystem::is_directory(pasta.Caminho() / "home" / "Relatorios"));
@@ -39,22 +40,26 @@ TEST_F(Validar, FindingsOneALineAndAsJson) {
     const auto arquivo = Arquivo(ComCRLF({teste::Registro10(), teste::Registro11(), "5\"x"}));
     const auto texto = Executa({"validar", arquivo.string()});
     EXPECT_EQ(texto.status, 2);
-    EXPECT_EQ(texto.saida, "ARQUIVO REJEITADO\n"
-                           "lidos: 3  aceitos: 2  advertidos: 0  rejeitados: 1\n"
-                           "R\t3\t5\"\t1\t2\t\ttipo de registro ('5\"') inválido (veja item 7 do AnexoVI-RICMS/TV).\n"
-                           "R\t3\t00\t0\t0\t\tArquivo não contém registro tipo 90 (veja subitem 7.1.15 do "
-                           "AnexoVI-RICMS/TV).\n");
+    EXPECT_EQ(texto.saida,
+              "ARQUIVO REJEITADO\n"
+              "lidos: 3  aceitos: 2  advertidos: 0  rejeitados: 1\n"
+              "R\t3\t5\"\t1\t2\t\ttipo de registro ('5\"') inválido (veja item 7 do AnexoVI-RICMS/TV).\n"
+              "R\t3\t00\t0\t0\t\tArquivo não contém registro tipo 90 (veja subitem 7.1.15 do "
+              "AnexoVI-RICMS/TV).\n");
     const auto json = Executa({"validar", "--json", arquivo.string()});
     EXPECT_EQ(json.status, 2);
-    EXPECT_EQ(json.saida,
-              "{\"veredito\": \"ARQUIVO REJEITADO\",\n"
-              " \"totais\": {\"lidos\": 3, \"aceitos\": 2, \"advertidos\": 0, \"rejeitados\": 1},\n"
-              " \"criticas\": [\n"
-              "  {\"status\": \"R\", \"linha\": 3, \"tipo\": \"5\\\"\", \"posicao_inicial\": 1, \"posicao_final\": 2, "
-              "\"documento\": \"\", \"texto\": \"tipo de registro ('5\\\"') inválido (veja item 7 do AnexoVI-RICMS/TV).\"},\n"
-              "  {\"status\": \"R\", \"linha\": 3, \"tipo\": \"00\", \"posicao_inicial\": 0, \"posicao_final\": 0, "
-              "\"documento\": \"\", \"texto\": \"Arquivo não contém registro tipo 90 (veja subitem 7.1.15 do "
-              "AnexoVI-RICMS/TV).\"}]}\n");
+    EXPECT_EQ(
+        json.saida,
+        "{\"veredito\": \"ARQUIVO REJEITADO\",\n"
+        " \"totais\": {\"lidos\": 3, \"aceitos\": 2, \"advertidos\": 0, \"rejeitados\": 1},\n"
+        " \"criticas\": [\n"
+        "  {\"status\": \"R\", \"linha\": 3, \"tipo\": \"5\\\"\", \"posicao_inicial\": 1, \"posicao_final\": "
+        "2, "
+        "\"documento\": \"\", \"texto\": \"tipo de registro ('5\\\"') inválido (veja item 7 do "
+        "AnexoVI-RICMS/TV).\"},\n"
+        "  {\"status\": \"R\", \"linha\": 3, \"tipo\": \"00\", \"posicao_inicial\": 0, \"posicao_final\": 0, "
+        "\"documento\": \"\", \"texto\": \"Arquivo não contém registro tipo 90 (veja subitem 7.1.15 do "
+        "AnexoVI-RICMS/TV).\"}]}\n");
 }
 
 TEST_F(Validar, RefusalsAndCancelsExitWithThree) {
@@ -76,7 +81,8 @@ TEST_F(Validar, RefusalsAndCancelsExitWithThree) {
         const auto e = Executa({"validar", c.arquivo.string()});
         EXPECT_EQ(e.status, 3) << c.nome;
         EXPECT_EQ(e.saida, "") << c.nome;
-        EXPECT_NE(e.erro.find(std::string("[Atenção]\n") + c.mensagem + "\n"), std::string::npos) << c.nome << e.erro;
+        EXPECT_NE(e.erro.find(std::string("[Atenção]\n") + c.mensagem + "\n"), std::string::npos)
+            << c.nome << e.erro;
     }
 }
 
@@ -94,7 +100,8 @@ TEST_F(Validar, A100MegabyteLineWithoutLineEndNeedsLittleMemory) {
         std::ofstream f(arquivo, std::ios::binary);
         f << ComCRLF({teste::Registro10(), teste::Registro11()});
         const std::string bloco(1 << 20, 'x');
-        for (int i = 0; i < 100; ++i) f << bloco;
+        for (int i = 0; i < 100; ++i)
+            f << bloco;
     }
     const auto e = Executa({"validar", arquivo.string()});
     EXPECT_EQ(e.status, 2) << e.erro;

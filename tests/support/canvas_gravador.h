@@ -22,7 +22,7 @@ using FuncaoLargura = std::function<double(std::string_view texto, double pontos
 [[nodiscard]] FuncaoLargura LarguraFixa(double colunas);
 
 class CanvasGravador final : public Canvas {
-  public:
+public:
     explicit CanvasGravador(FuncaoLargura largura = LarguraFixa(1)) : largura_(std::move(largura)) {}
 
     [[nodiscard]] double LarguraTexto(std::string_view texto) const override {
@@ -35,10 +35,10 @@ class CanvasGravador final : public Canvas {
     // The recorded texts only, in drawing order (UTF-8).
     [[nodiscard]] std::string Textos() const;
 
-  protected:
+protected:
     void DesenhaTexto(double x, double y, std::string_view texto) override;
 
-  private:
+private:
     FuncaoLargura largura_;
     std::string registro_;
 };

@@ -42,11 +42,14 @@ std::string Registro90(const std::vector<TotalRegistros>& totais, char quantidad
     return r;
 }
 
-std::string Registro90(int total_registros) { return Registro90({{"99", total_registros}}); }
+std::string Registro90(int total_registros) {
+    return Registro90({{"99", total_registros}});
+}
 
 std::string ComCRLF(const std::vector<std::string>& linhas) {
     std::string texto;
-    for (const auto& l : linhas) texto += l + "\r\n";
+    for (const auto& l : linhas)
+        texto += l + "\r\n";
     return texto;
 }
 

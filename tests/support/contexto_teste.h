@@ -15,7 +15,7 @@
 namespace quivelar::teste {
 
 class ContextoTeste {
-  public:
+public:
     // A run of `geracao` past its first two records: the type-10 record is `registro10` (its period allocates
     // the month sums), lines 1 and 2 are counted as the type-10 and type-11 records and the order key stands
     // after them.

@@ -19,9 +19,13 @@ bool ExecucaoValidacao::ValidaArquivoExistente(const std::filesystem::path& arqu
     return ValidaArquivo(ambiente, dados, geracao, arquivo);
 }
 
-std::vector<Critica> ExecucaoValidacao::Criticas() const { return LeCriticas(pasta_temp / kNomeLogCriticas); }
+std::vector<Critica> ExecucaoValidacao::Criticas() const {
+    return LeCriticas(pasta_temp / kNomeLogCriticas);
+}
 
-std::uintmax_t ExecucaoValidacao::TamanhoLog() const { return std::filesystem::file_size(pasta_temp / kNomeLogCriticas); }
+std::uintmax_t ExecucaoValidacao::TamanhoLog() const {
+    return std::filesystem::file_size(pasta_temp / kNomeLogCriticas);
+}
 
 std::vector<int> ExecucaoValidacao::Contagem(int coluna) const {
     std::vector<int> v;

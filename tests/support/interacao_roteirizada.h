@@ -1,6 +1,6 @@
-// A scripted Interacao: records every message (converted to UTF-8), every file chooser (open or save) shown and every progress
-// redraw; answers questions from a queue (NAO when the queue is empty) and file choosers of both kinds from another (a cancel
-// when it is empty).
+// A scripted Interacao: records every message (converted to UTF-8), every file chooser (open or save) shown
+// and every progress redraw; answers questions from a queue (NAO when the queue is empty) and file choosers
+// of both kinds from another (a cancel when it is empty).
 #pragma once
 
 #include <deque>
@@ -22,9 +22,11 @@ struct MensagemMostrada {
 
 class InteracaoRoteirizada : public Interacao {
 public:
-    Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas, Botoes botoes) override {
+    Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
+                      Botoes botoes) override {
         MensagemMostrada m{Cp1252ParaUtf8(titulo), {}, botoes};
-        for (const auto& l : linhas) m.linhas.push_back(Cp1252ParaUtf8(l));
+        for (const auto& l : linhas)
+            m.linhas.push_back(Cp1252ParaUtf8(l));
         mensagens.push_back(std::move(m));
         if (botoes == Botoes::OK) return Resposta::OK;
         if (respostas.empty()) return Resposta::NAO;

@@ -21,7 +21,8 @@ PastaTemporaria::~PastaTemporaria() {
 
 std::filesystem::path PastaTemporaria::Grava(std::string_view nome, std::string_view conteudo) const {
     const auto caminho = caminho_ / nome;
-    std::ofstream(caminho, std::ios::binary).write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
+    std::ofstream(caminho, std::ios::binary)
+        .write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
     return caminho;
 }
 

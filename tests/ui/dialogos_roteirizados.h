@@ -10,7 +10,7 @@
 namespace quivelar::teste {
 
 class DialogosRoteirizados final : public Dialogos {
-  public:
+public:
     Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
                       Botoes botoes) override {
         if (ao_abrir) ao_abrir();

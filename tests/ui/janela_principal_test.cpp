@@ -26,15 +26,15 @@ namespace {
 class ReceptorEnderecos final : public QObject {
     Q_OBJECT
 
-  public:
+public:
     QList<QUrl> abertos;
 
-  public slots:
+public slots:
     void Abre(const QUrl& endereco) { abertos << endereco; }
 };
 
 class JanelaPrincipalTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { janela = Abre(); }
     void TearDown() override {
         if (janela) janela->close();

@@ -18,7 +18,7 @@ namespace quivelar {
 namespace {
 
 class ResultadosTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         sessao.dados = teste::DadosResumo('3', "20050301", "20050331");
         sessao.dados.contagem.Valor(Contador::REJEITADOS, 21) = 1;

@@ -12,7 +12,7 @@ namespace quivelar {
 
 // One mark per code 1 to 9999. Three-digit codes of the pre-2003 numbering are marked too.
 class TabelaCFOP {
-  public:
+public:
     // Marks the codes `de` to `ate`.
     void Marca(int de, int ate) {
         for (int codigo = de; codigo <= ate; ++codigo)
@@ -24,7 +24,7 @@ class TabelaCFOP {
         return codigo > 0 && codigo < kCodigos && marcas_[static_cast<std::size_t>(codigo)];
     }
 
-  private:
+private:
     static constexpr int kCodigos = 10000;
     std::array<bool, kCodigos> marcas_{};
 };

@@ -10,7 +10,7 @@ namespace {
 
 // The registration as the state rules read it: positions from 1, the length without the trailing blanks.
 class Inscricao {
-  public:
+public:
     explicit Inscricao(std::string_view campo) : texto_(campo) {
         const std::size_t ultimo = campo.find_last_not_of(' ');
         tamanho_ = ultimo == std::string_view::npos ? 0 : static_cast<int>(ultimo) + 1;
@@ -51,7 +51,7 @@ class Inscricao {
         return tamanho_ == 9 && Comeca(prefixo) && D(9) == DigitoModulo11(W("98765432"));
     }
 
-  private:
+private:
     std::string_view texto_;
     int tamanho_ = 0;
 };

@@ -17,7 +17,7 @@ namespace quivelar {
 
 // A text field of fixed width, blank-padded on the right.
 template <std::size_t N> class CampoFixo {
-  public:
+public:
     CampoFixo() { texto_.fill(' '); }
     explicit CampoFixo(std::string_view texto) {
         const std::size_t n = std::min(texto.size(), N);
@@ -26,7 +26,7 @@ template <std::size_t N> class CampoFixo {
     }
     [[nodiscard]] std::string_view Texto() const { return {texto_.data(), N}; }
 
-  private:
+private:
     std::array<char, N> texto_;
 };
 
@@ -38,7 +38,7 @@ template <class Campos> struct RegistroArmazem {
 };
 
 template <class Campos> class ArmazemRegistros {
-  public:
+public:
     using Registro = RegistroArmazem<Campos>;
 
     [[nodiscard]] std::int32_t Quantidade() const { return static_cast<std::int32_t>(registros_.size()); }
@@ -53,7 +53,7 @@ template <class Campos> class ArmazemRegistros {
         return Quantidade();
     }
 
-  private:
+private:
     static std::size_t Posicao(std::int32_t n) { return static_cast<std::size_t>(n) - 1; }
 
     std::vector<Registro> registros_;
@@ -86,7 +86,7 @@ const RegistroArmazem<Campos>& MarcaArmazem(ArmazemRegistros<Campos>& armazem, s
 // The records of one chain, from its first record (a key's payload; 0 for an empty chain) to its last:
 //   for (const auto& [numero, registro] : Cadeia(armazem, primeiro)) ...
 template <class Campos> class Cadeia {
-  public:
+public:
     Cadeia(const ArmazemRegistros<Campos>& armazem, std::int32_t primeiro)
         : armazem_(armazem), primeiro_(primeiro) {}
 
@@ -95,7 +95,7 @@ template <class Campos> class Cadeia {
         const RegistroArmazem<Campos>& registro;
     };
     class Iterador {
-      public:
+    public:
         Iterador(const ArmazemRegistros<Campos>& armazem, std::int32_t numero)
             : armazem_(&armazem), numero_(numero) {}
         Elo operator*() const { return {numero_, armazem_->Le(numero_)}; }
@@ -105,7 +105,7 @@ template <class Campos> class Cadeia {
         }
         bool operator==(const Iterador& outro) const { return numero_ == outro.numero_; }
 
-      private:
+    private:
         const ArmazemRegistros<Campos>* armazem_;
         std::int32_t numero_;
     };
@@ -113,7 +113,7 @@ template <class Campos> class Cadeia {
     [[nodiscard]] Iterador begin() const { return {armazem_, primeiro_}; }
     [[nodiscard]] Iterador end() const { return {armazem_, 0}; }
 
-  private:
+private:
     const ArmazemRegistros<Campos>& armazem_;
     std::int32_t primeiro_;
 };

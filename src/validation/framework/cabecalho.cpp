@@ -27,7 +27,9 @@ void EscreveControle(EscritorBinario& e, const CabecalhoControle& c) {
 }
 
 // Texts read back without their blank padding, so a header reads back equal to the one written.
-std::string TextoLido(LeitorBinario& l, std::size_t largura) { return std::string(SemBrancosFinais(l.Texto(largura))); }
+std::string TextoLido(LeitorBinario& l, std::size_t largura) {
+    return std::string(SemBrancosFinais(l.Texto(largura)));
+}
 
 CabecalhoControle LeControle(LeitorBinario& l) {
     CabecalhoControle c;
@@ -71,7 +73,8 @@ std::string CabecalhoRelatorio::Serializa() const {
     e.Bytes(registro10.Texto());
     e.Bytes(registro11.Texto());
     for (const auto& contador : contagem.contadores)
-        for (std::int32_t v : contador) e.Int32(v);
+        for (std::int32_t v : contador)
+            e.Int32(v);
     return e.Libera();
 }
 
@@ -84,7 +87,8 @@ CabecalhoRelatorio CabecalhoRelatorio::Le(std::string_view dados) {
     r.registro10.Preenche(l.Texto(kColunasRegistro));
     r.registro11.Preenche(l.Texto(kColunasRegistro));
     for (auto& contador : r.contagem.contadores)
-        for (std::int32_t& v : contador) v = l.Int32();
+        for (std::int32_t& v : contador)
+            v = l.Int32();
     return r;
 }
 

@@ -23,10 +23,10 @@ struct CabecalhoControle {
     std::string recibo_sintegra;     // 4
     std::string data_hora_validacao; // 19: "dd/mm/yyyy hh:nn:ss"
     std::uint8_t situacao_remessa = 0;
-    std::string destino_remessa;    // 20
-    std::string data_hora_remessa;  // 19
-    std::string protocolo_remessa;  // 20
-    std::string origem_dados;       // 140
+    std::string destino_remessa;   // 20
+    std::string data_hora_remessa; // 19
+    std::string protocolo_remessa; // 20
+    std::string origem_dados;      // 140
     double tamanho_arquivo = 0;
     double soma_arquivo = 0;
     double tamanho_compactado = 0;

@@ -44,7 +44,7 @@ public:
     DadosValidacao& dados;
     const Geracao geracao;
 
-    std::filesystem::path arquivo_origem;  // the file the user chose
+    std::filesystem::path arquivo_origem;   // the file the user chose
     std::filesystem::path arquivo_trabalho; // the file read: the chosen one or its working copy "apt.aut"
     LeitorLinhas entrada;
     LogCriticas log;
@@ -90,9 +90,9 @@ public:
         tipo_atual[1] = tipo.size() > 1 ? tipo[1] : ' ';
     }
 
-    // Records a finding on the current line and record type and counts the line once: under rejeitados as soon
-    // as one of its findings is a rejection, else under advertidos. `texto` is Windows-1252; longer texts are
-    // cut to 150 characters.
+    // Records a finding on the current line and record type and counts the line once: under rejeitados as
+    // soon as one of its findings is a rejection, else under advertidos. `texto` is Windows-1252; longer
+    // texts are cut to 150 characters.
     void GravaCritica(Status status, std::string_view documento, int posicao_inicial, int posicao_final,
                       std::string_view texto);
 

@@ -6,7 +6,6 @@
 
 namespace quivelar {
 
-
 std::string Critica::Serializa() const {
     EscritorBinario e;
     e.Byte(static_cast<std::uint8_t>(status));

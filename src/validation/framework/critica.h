@@ -1,5 +1,5 @@
-// One finding of the validator and the critique log "criticas.tmp" that keeps them: the 868-byte report header
-// followed by one 169-byte record per finding.
+// One finding of the validator and the critique log "criticas.tmp" that keeps them: the 868-byte report
+// header followed by one 169-byte record per finding.
 #pragma once
 
 #include <cstdint>

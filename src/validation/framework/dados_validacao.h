@@ -45,7 +45,8 @@ struct DadosValidacao {
 };
 
 // The header of the critique log and of every report file: the report kind and the validation data.
-[[nodiscard]] CabecalhoRelatorio CabecalhoRelatorioDe(std::uint8_t tipo_relatorio, const DadosValidacao& dados);
+[[nodiscard]] CabecalhoRelatorio CabecalhoRelatorioDe(std::uint8_t tipo_relatorio,
+                                                      const DadosValidacao& dados);
 
 // Resets what the reports read before a new run or a load (`LimpaDadosValidacao`): the count-table columns of
 // the previous file's generation, the month and CFOP totals, the control header and the header records.

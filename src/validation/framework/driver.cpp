@@ -17,7 +17,9 @@ namespace quivelar {
 
 namespace {
 
-bool EhDigito(char c) { return c >= '0' && c <= '9'; }
+bool EhDigito(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void ValidaRegistro60(ContextoValidacao& ctx) {
     switch (Maiuscula(ctx.linha_atual.Coluna(3))) {
@@ -36,18 +38,20 @@ void ValidaRegistro60(ContextoValidacao& ctx) {
         Confere60RCom75(ctx);
         break;
     default:
-        ctx.GravaCritica(Status::REJEICAO, "", 3, 3,
-                         std::string("Identificação Mestre/Analítico ('"_cp) + ctx.linha_atual.Coluna(3) +
-                             std::string("') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do AnexoVI-RICMS/TV)."_cp));
+        ctx.GravaCritica(
+            Status::REJEICAO, "", 3, 3,
+            std::string("Identificação Mestre/Analítico ('"_cp) + ctx.linha_atual.Coluna(3) +
+                std::string("') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do AnexoVI-RICMS/TV)."_cp));
         break;
     }
 }
 
 bool CancelaSegundoCabecalho(ContextoValidacao& ctx, std::string_view tipo) {
-    ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
-                 std::string("- O registro número "_cp) + std::to_string(ctx.numero_linha) + std::string(" é do tipo "_cp) +
-                     std::string(tipo) + ":",
-                 std::string("  só pode existir um registro tipo "_cp) + std::string(tipo) + " por arquivo."});
+    ctx.Cancela(
+        {std::string(msg::kCanceladaArquivoInvalido), "",
+         std::string("- O registro número "_cp) + std::to_string(ctx.numero_linha) +
+             std::string(" é do tipo "_cp) + std::string(tipo) + ":",
+         std::string("  só pode existir um registro tipo "_cp) + std::string(tipo) + " por arquivo."});
     return false;
 }
 
@@ -174,8 +178,8 @@ void RegistraFaltaDo90(ContextoValidacao& ctx) {
     ctx.DefineTipoAtual("00");
     const std::string_view subitem = ctx.geracao == Geracao::G1 ? "7.1.13" : "7.1.15";
     ctx.GravaCritica(Status::REJEICAO, "", 0, 0,
-                     std::string("Arquivo não contém registro tipo 90 (veja subitem "_cp) + std::string(subitem) +
-                         " do AnexoVI-RICMS/TV).");
+                     std::string("Arquivo não contém registro tipo 90 (veja subitem "_cp) +
+                         std::string(subitem) + " do AnexoVI-RICMS/TV).");
 }
 
 void FechaArquivos(ContextoValidacao& ctx) {
@@ -201,9 +205,10 @@ bool ValidaRegistros(ContextoValidacao& ctx) {
     if (!encontrou_90) RegistraFaltaDo90(ctx);
     if (ctx.geracao == Geracao::G4 && ctx.existe_60m_ou_a && !ctx.existe_60r) {
         ctx.DefineTipoAtual("00");
-        ctx.GravaCritica(Status::ADVERTENCIA, "", 0, 0,
-                         "Registros 60M/60A sem o Registro 60R. Consulte o item 16., da Tabela I, do Anexo VI do "
-                         "RICMS/TV.");
+        ctx.GravaCritica(
+            Status::ADVERTENCIA, "", 0, 0,
+            "Registros 60M/60A sem o Registro 60R. Consulte o item 16., da Tabela I, do Anexo VI do "
+            "RICMS/TV.");
     }
     CompletaContagem(ctx.dados.contagem, ctx.geracao);
     return true;
@@ -228,9 +233,10 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
 
         if (dados.cpf_repetido && dados.registro10.Campo(108, 6) < "200609") {
             ctx.DefineTipoAtual("  ");
-            ctx.GravaCritica(Status::ADVERTENCIA, "", 0, 0,
-                             "Foi encontrado pelo menos um CPF com dígitos repetidos (ex.: 111.111.111-11). Após "_cp
-                             "01/09/2006, arquivos com esse tipo de ocorrência serão rejeitados."_cp);
+            ctx.GravaCritica(
+                Status::ADVERTENCIA, "", 0, 0,
+                "Foi encontrado pelo menos um CPF com dígitos repetidos (ex.: 111.111.111-11). Após "_cp
+                "01/09/2006, arquivos com esse tipo de ocorrência serão rejeitados."_cp);
         }
         ctx.log.Fecha();
         if (dados.contagem.Valor(Contador::REJEITADOS, ColunaTotal(geracao)) == 0)

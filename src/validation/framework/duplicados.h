@@ -1,4 +1,5 @@
-// Repeated-record checks and the loaders that the pre-read runs to fill the key indexes of later cross-checks.
+// Repeated-record checks and the loaders that the pre-read runs to fill the key indexes of later
+// cross-checks.
 #pragma once
 
 #include "validation/framework/contexto.h"

@@ -20,7 +20,7 @@ namespace quivelar {
 
 // A key built from fields, in the order given; the index blank-pads it to its width.
 class ChaveIndice {
-  public:
+public:
     static constexpr std::size_t kLarguraMaxima = 64;
 
     ChaveIndice(std::initializer_list<std::string_view> partes) {
@@ -33,7 +33,7 @@ class ChaveIndice {
     [[nodiscard]] std::string_view Texto() const { return {texto_.data(), tamanho_}; }
     operator std::string_view() const { return Texto(); } // NOLINT(google-explicit-constructor)
 
-  private:
+private:
     std::array<char, kLarguraMaxima> texto_{};
     std::size_t tamanho_ = 0;
 };
@@ -54,7 +54,7 @@ struct InsercaoChave {
 [[nodiscard]] InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
 
 class IndiceChaves {
-  public:
+public:
     // `largura`: the key width, 1 to ChaveIndice::kLarguraMaxima characters.
     explicit IndiceChaves(std::size_t largura);
 
@@ -70,7 +70,7 @@ class IndiceChaves {
     // once touched, so the resident memory of a partly filled index is less.
     [[nodiscard]] std::size_t BytesOcupados() const;
 
-  private:
+private:
     friend std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
     friend InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
 

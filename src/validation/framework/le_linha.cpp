@@ -8,7 +8,8 @@
 namespace quivelar {
 
 void LeLinha(ContextoValidacao& ctx) {
-    const double fracao = static_cast<double>(ctx.numero_linha) * 90.0 / static_cast<double>(ctx.total_linhas);
+    const double fracao =
+        static_cast<double>(ctx.numero_linha) * 90.0 / static_cast<double>(ctx.total_linhas);
     ctx.ambiente.progresso.Processando(static_cast<int>(std::nearbyint(10.0 + fracao)), Processo::VALIDACAO);
     ++ctx.numero_linha;
 
@@ -17,12 +18,13 @@ void LeLinha(ContextoValidacao& ctx) {
     ctx.DefineTipoAtual(ctx.linha_atual.Tipo());
 
     if (linha.comprimento == 0) {
-        ctx.GravaCritica(Status::REJEICAO, "", 0, 0, std::string("a linha não contém dados"_cp) + std::string(msg::kSubitem512));
+        ctx.GravaCritica(Status::REJEICAO, "", 0, 0,
+                         std::string("a linha não contém dados"_cp) + std::string(msg::kSubitem512));
         ctx.DefineTipoAtual("99");
     } else if (linha.comprimento > kColunasRegistro) {
         ctx.GravaCritica(Status::REJEICAO, "", 0, 0,
-                         std::string("a linha tem mais de 126 posições ='"_cp) + std::to_string(linha.comprimento) +
-                             "'" + std::string(msg::kSubitem512));
+                         std::string("a linha tem mais de 126 posições ='"_cp) +
+                             std::to_string(linha.comprimento) + "'" + std::string(msg::kSubitem512));
     }
 }
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-
 namespace quivelar {
 
 namespace {
 constexpr std::size_t kTamanhoBuffer = 1 << 20;
 constexpr std::size_t kLargura = kColunasRegistro;
-}
+} // namespace
 
 LeitorLinhas::LeitorLinhas() : buffer_(new char[kTamanhoBuffer]) {}
 
@@ -29,7 +28,9 @@ bool LeitorLinhas::Recarrega() {
     return fim_ > 0;
 }
 
-bool LeitorLinhas::Fim() { return pos_ >= fim_ && (!entrada_.Aberto() || !Recarrega()); }
+bool LeitorLinhas::Fim() {
+    return pos_ >= fim_ && (!entrada_.Aberto() || !Recarrega());
+}
 
 LinhaLida LeitorLinhas::Proxima() {
     // Usual case: the whole line and its carriage return are in the buffer; the view points into it.
@@ -58,7 +59,8 @@ LinhaLida LeitorLinhas::Proxima() {
         const std::size_t disponivel = fim_ - pos_;
         const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', disponivel));
         const std::size_t trecho = cr ? static_cast<std::size_t>(cr - inicio) : disponivel;
-        if (comprimento < kLargura) std::memcpy(inicio_.data() + comprimento, inicio, std::min(trecho, kLargura - comprimento));
+        if (comprimento < kLargura)
+            std::memcpy(inicio_.data() + comprimento, inicio, std::min(trecho, kLargura - comprimento));
         comprimento += trecho;
         pos_ += trecho;
         if (cr) {

@@ -34,7 +34,8 @@ public:
     // True when no further line remains. A file that ends right after a line end has no line after it.
     [[nodiscard]] bool Fim();
 
-    // Reads the next line; the caller has made sure that Fim() is false. The view is valid until the next call.
+    // Reads the next line; the caller has made sure that Fim() is false. The view is valid until the next
+    // call.
     [[nodiscard]] LinhaLida Proxima();
 
 private:

@@ -10,19 +10,23 @@ namespace quivelar::msg {
 inline constexpr std::string_view kCanceladaArquivoInvalido = "VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO"_cp;
 inline constexpr std::string_view kCanceladaNaoEncontrado = "VALIDAÇÃO CANCELADA - ARQUIVO NÃO ENCONTRADO"_cp;
 inline constexpr std::string_view kCanceladaErroNaoPrevisto = "VALIDAÇÃO CANCELADA - ERRO NÃO PREVISTO"_cp;
-inline constexpr std::string_view kCanceladaNomeInvalido = "VALIDAÇÃO CANCELADA - NOME DO ARQUIVO INVÁLIDO"_cp;
+inline constexpr std::string_view kCanceladaNomeInvalido =
+    "VALIDAÇÃO CANCELADA - NOME DO ARQUIVO INVÁLIDO"_cp;
 inline constexpr std::string_view kCanceladaPeriodoInvalido =
     "VALIDAÇÃO CANCELADA - PERÍODO DE REFERÊNCIA INVÁLIDO PARA O CONVÊNIO"_cp;
 
-inline constexpr std::string_view kPrimeiroRegistroTipo10 = "- O primeiro registro do arquivo deve ser do tipo 10.";
+inline constexpr std::string_view kPrimeiroRegistroTipo10 =
+    "- O primeiro registro do arquivo deve ser do tipo 10.";
 inline constexpr std::string_view kSubitem512 = " (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."_cp;
 
 // Tails of the field findings, written after "[campo] ('[valor]') " or "[campo] ".
-inline constexpr std::string_view kFormatoInvalido = "em formato inválido (veja subitem 5.2.1 do AnexoVI-RICMS/TV)."_cp;
+inline constexpr std::string_view kFormatoInvalido =
+    "em formato inválido (veja subitem 5.2.1 do AnexoVI-RICMS/TV)."_cp;
 inline constexpr std::string_view kFormatoInvalidoValor =
     "em formato inválido (veja subitens 5.2.1 e 5.3.1 do AnexoVI-RICMS/TV)."_cp;
 inline constexpr std::string_view kIniciaCaracterInvalido =
     "inicia com caracter inválido (veja subitem 11.1.9 do AnexoVI-RICMS/TV):"_cp;
-inline constexpr std::string_view kIniciaComBranco = "inicia com branco (veja subitem 5.2.2 do AnexoVI-RICMS/TV)."_cp;
+inline constexpr std::string_view kIniciaComBranco =
+    "inicia com branco (veja subitem 5.2.2 do AnexoVI-RICMS/TV)."_cp;
 
 } // namespace quivelar::msg

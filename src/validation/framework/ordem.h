@@ -50,9 +50,7 @@ public:
         }
         return std::weak_ordering::equivalent;
     }
-    friend bool operator==(const ChaveOrdem& a, const ChaveOrdem& b) {
-        return (a <=> b) == 0;
-    }
+    friend bool operator==(const ChaveOrdem& a, const ChaveOrdem& b) { return (a <=> b) == 0; }
 
 private:
     std::array<char, kTamanho> texto_;

@@ -32,7 +32,9 @@ std::filesystem::path ArquivoDeTrabalho(const ContextoValidacao& ctx) {
     std::error_code erro;
     std::filesystem::remove(copia, erro);
     std::filesystem::copy_file(ctx.arquivo_origem, copia, erro);
-    if (erro) throw ErroSistema(erro.value(), "Erro ao copiar '" + ctx.arquivo_origem.string() + "': " + erro.message());
+    if (erro)
+        throw ErroSistema(erro.value(),
+                          "Erro ao copiar '" + ctx.arquivo_origem.string() + "': " + erro.message());
     return copia;
 }
 
@@ -57,7 +59,8 @@ void CriaLogCriticas(ContextoValidacao& ctx) {
 }
 
 // Puts the line in the current line and in the record buffer of its type, as the loaders read them.
-void Carrega(ContextoValidacao& ctx, std::string_view linha, Registro& buffer, void (*carregador)(ContextoValidacao&)) {
+void Carrega(ContextoValidacao& ctx, std::string_view linha, Registro& buffer,
+             void (*carregador)(ContextoValidacao&)) {
     ctx.linha_atual.Preenche(linha);
     buffer = ctx.linha_atual;
     carregador(ctx);
@@ -131,19 +134,23 @@ bool PreLeitura(ContextoValidacao& ctx) {
     }
     if (ctx.total_linhas == 1) {
         if (comprimento_primeira <= kColunasRegistro)
-            ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
-                         std::string("- O arquivo contém apenas um único registro."_cp),
-                         std::string("- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."_cp)});
+            ctx.Cancela(
+                {std::string(msg::kCanceladaArquivoInvalido), "",
+                 std::string("- O arquivo contém apenas um único registro."_cp),
+                 std::string(
+                     "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."_cp)});
         else
-            ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
-                         std::string("- o arquivo contém apenas uma única linha com mais de 126 posições "_cp),
-                         "- veja subitem 5.1.2 do AnexoVI-RICMS/TV."});
+            ctx.Cancela(
+                {std::string(msg::kCanceladaArquivoInvalido), "",
+                 std::string("- o arquivo contém apenas uma única linha com mais de 126 posições "_cp),
+                 "- veja subitem 5.1.2 do AnexoVI-RICMS/TV."});
         return false;
     }
 
     ctx.indices.indice50.Reserva(static_cast<std::size_t>(ctx.quantidade_50));
     ctx.dados.inventarios.clear();
-    for (auto& data : datas_inventario) ctx.dados.inventarios.push_back({std::move(data), 0, 0.0});
+    for (auto& data : datas_inventario)
+        ctx.dados.inventarios.push_back({std::move(data), 0, 0.0});
     return true;
 }
 

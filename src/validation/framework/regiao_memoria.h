@@ -8,7 +8,7 @@
 namespace quivelar {
 
 class RegiaoMemoria {
-  public:
+public:
     RegiaoMemoria() = default;
     // At least `bytes` zero bytes; throws std::bad_alloc when the system has no memory to give.
     explicit RegiaoMemoria(std::size_t bytes);
@@ -24,7 +24,7 @@ class RegiaoMemoria {
     [[nodiscard]] unsigned char* Dados() const { return dados_; }
     [[nodiscard]] std::size_t Bytes() const { return bytes_; }
 
-  private:
+private:
     unsigned char* dados_ = nullptr;
     std::size_t bytes_ = 0;
 };

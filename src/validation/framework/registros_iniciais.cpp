@@ -10,7 +10,9 @@ namespace quivelar {
 
 namespace {
 
-void DefineChaveAnterior(ContextoValidacao& ctx, std::string_view chave) { ctx.chave_ordem_anterior = chave; }
+void DefineChaveAnterior(ContextoValidacao& ctx, std::string_view chave) {
+    ctx.chave_ordem_anterior = chave;
+}
 
 // AAAAMM of an AAAAMMDD date already known to be a date.
 int MesDe(std::string_view data) {
@@ -22,7 +24,8 @@ int MesDe(std::string_view data) {
 bool DataDoPeriodoValida(ContextoValidacao& ctx, std::string_view data, std::string_view nome) {
     if (EhData(data)) return true;
     ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
-                 "- A " + std::string(nome) + "('" + std::string(data) + std::string("') informada não é uma data válida."_cp)});
+                 "- A " + std::string(nome) + "('" + std::string(data) +
+                     std::string("') informada não é uma data válida."_cp)});
     return false;
 }
 
@@ -38,7 +41,8 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
 
     LeLinha(ctx);
     if (ctx.TipoAtual() != "10") {
-        ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "", std::string(msg::kPrimeiroRegistroTipo10)});
+        ctx.Cancela(
+            {std::string(msg::kCanceladaArquivoInvalido), "", std::string(msg::kPrimeiroRegistroTipo10)});
         return false;
     }
     ctx.dados.registro10 = ctx.linha_atual;

@@ -24,7 +24,7 @@ inline constexpr std::size_t kLarguraCodigoCFOP = 4;
 // `ListaCFOP` and its count `QtdCFOP`: four-character texts (a shorter code blank-padded), each once,
 // compared without regard to case.
 class ListaCFOP {
-  public:
+public:
     // Appends `codigo` unless an entry equals it. A full list takes nothing more (false).
     bool Acrescenta(std::string_view codigo);
     void Esvazia();
@@ -36,7 +36,7 @@ class ListaCFOP {
     // Sorts the entries into ascending text order (letters as capitals); the order stays.
     void Ordena();
 
-  private:
+private:
     using Codigo4 = std::array<char, kLarguraCodigoCFOP>;
     [[nodiscard]] static std::uint32_t Chave(const Codigo4& codigo);
     std::vector<Codigo4> codigos_;      // in the order first met, until sorted
@@ -46,7 +46,7 @@ class ListaCFOP {
 // `TotaisCFOP` and `TotaisCFOPMes`. Value kinds and directions as in totais_mes.h: kind 1 documents, 2 valor
 // contábil, 3 base de cálculo, 4 ICMS; direction 1 entradas, 2 saídas. Amounts in reais.
 class TotaisCFOP {
-  public:
+public:
     // Every total zero, months `mes_inicial` to `mes_final` (AAAAMM) kept; no month when the first is after
     // the last.
     void Aloca(int mes_inicial, int mes_final);
@@ -68,7 +68,7 @@ class TotaisCFOP {
     // How many codes received an addition.
     [[nodiscard]] int CodigosUsados() const { return static_cast<int>(arquivo_.size() / kCelulasCodigo); }
 
-  private:
+private:
     static constexpr std::size_t kCelulasCodigo = kTiposValor * kDirecoes;
     [[nodiscard]] static std::size_t Celula(int tipo, int direcao) {
         return static_cast<std::size_t>(tipo - 1) * kDirecoes + static_cast<std::size_t>(direcao - 1);

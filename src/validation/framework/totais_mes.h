@@ -1,7 +1,7 @@
-// Value sums kept per month of the period: `TotaisRegistroMes` (value kind x record group x direction x month)
-// of the validation summary. The months are the numbers AAAAMM from the Data Inicial's to the Data Final's;
-// a number between the two that is no month (200513) reads as zero and takes no additions, so only real
-// months hold cells.
+// Value sums kept per month of the period: `TotaisRegistroMes` (value kind x record group x direction x
+// month) of the validation summary. The months are the numbers AAAAMM from the Data Inicial's to the Data
+// Final's; a number between the two that is no month (200513) reads as zero and takes no additions, so only
+// real months hold cells.
 #pragma once
 
 #include <cstddef>
@@ -10,13 +10,14 @@
 namespace quivelar {
 
 // Value kinds, record groups and directions are numbered from 1, as the reports name them.
-inline constexpr int kTiposValor = 4;  // 1 count, 2 valor contábil, 3 base de cálculo, 4 ICMS
+inline constexpr int kTiposValor = 4;     // 1 count, 2 valor contábil, 3 base de cálculo, 4 ICMS
 inline constexpr int kGruposRegistro = 9; // 1 rec. 50, 2 51, 3 53, 4 54, 5 60A, 6 60R, 7 61, 8 70, 9 76
-inline constexpr int kDirecoes = 2;    // 1 entradas, 2 saídas
+inline constexpr int kDirecoes = 2;       // 1 entradas, 2 saídas
 
 class TotaisRegistroMes {
 public:
-    // Every cell zero for the months `mes_inicial` to `mes_final` (AAAAMM); empty when the first is after the last.
+    // Every cell zero for the months `mes_inicial` to `mes_final` (AAAAMM); empty when the first is after the
+    // last.
     void Aloca(int mes_inicial, int mes_final);
     void Esvazia() { Aloca(1, 0); }
 

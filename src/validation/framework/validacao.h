@@ -11,7 +11,8 @@ namespace quivelar {
 
 // Validates `arquivo_origem` by the rules of `geracao`, recording every finding in the critique log
 // "criticas.tmp" of the working folder and leaving the count table, header records and control header in
-// `dados`. True when the run reached its end, whatever it found; false when it was cancelled, after a message.
+// `dados`. True when the run reached its end, whatever it found; false when it was cancelled, after a
+// message.
 [[nodiscard]] bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao geracao,
                                  const std::filesystem::path& arquivo_origem);
 

@@ -39,7 +39,7 @@ struct Nota50Lida {
 
 // The record's findings, each with the document number as its reference.
 class Achados50 {
-  public:
+public:
     Achados50(ContextoValidacao& ctx, std::string_view documento) : ctx_(ctx), documento_(documento) {}
     void Rejeita(int inicio, int fim, std::string_view texto) {
         ctx_.GravaCritica(Status::REJEICAO, documento_, inicio, fim, texto);
@@ -48,7 +48,7 @@ class Achados50 {
         ctx_.GravaCritica(Status::ADVERTENCIA, documento_, inicio, fim, texto);
     }
 
-  private:
+private:
     ContextoValidacao& ctx_;
     std::string_view documento_;
 };

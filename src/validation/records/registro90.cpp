@@ -159,10 +159,11 @@ void ConfereChegada(ContextoValidacao& ctx, std::vector<Registro90Lido>& registr
             break;
         default:
             if (!SemBrancos(elemento).empty())
-                ctx.GravaCritica(Status::REJEICAO, "", Inicio(j), Fim(j),
-                                 "Totalizador de Registro ('" + std::string(elemento) +
-                                     std::string("') em formato inválido (veja subitens 5.2.1 e 21.1.3.2 do "_cp
-                                                 "AnexoVI-RICMS/TV)."_cp));
+                ctx.GravaCritica(
+                    Status::REJEICAO, "", Inicio(j), Fim(j),
+                    "Totalizador de Registro ('" + std::string(elemento) +
+                        std::string("') em formato inválido (veja subitens 5.2.1 e 21.1.3.2 do "_cp
+                                    "AnexoVI-RICMS/TV)."_cp));
             break;
         }
     }
@@ -229,9 +230,10 @@ std::vector<TotalDeclarado> ConfereTotalGeral(ContextoValidacao& ctx,
     }
     if (!informado_no_ultimo) {
         NoRegistro(ctx, registros.back());
-        ctx.GravaCritica(Status::REJEICAO, "", 1, 126,
-                         std::string("Total Geral de Registros não foi informado (veja subitem 21.1.4.2 do "_cp
-                                     "AnexoVI-RICMS/TV)."_cp));
+        ctx.GravaCritica(
+            Status::REJEICAO, "", 1, 126,
+            std::string("Total Geral de Registros não foi informado (veja subitem 21.1.4.2 do "_cp
+                        "AnexoVI-RICMS/TV)."_cp));
     }
     return declarados;
 }

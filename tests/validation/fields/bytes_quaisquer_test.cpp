@@ -15,7 +15,7 @@ namespace quivelar {
 namespace {
 
 class BytesQuaisquer : public ::testing::Test {
-  protected:
+protected:
     // A text of 0 to 40 bytes: mostly any byte (NUL and bytes from 0x80 included), sometimes digits and
     // blanks only, so that the deeper branches are reached too.
     std::string Texto() {

@@ -89,7 +89,8 @@ TEST(GravaCritica, CountsEachLineOnceUnderItsWorstStatus) {
     };
     for (const auto& c : casos) {
         ContextoComLog t;
-        for (Status s : c.sequencia) t.Grava(5, "50", s);
+        for (Status s : c.sequencia)
+            t.Grava(5, "50", s);
         EXPECT_EQ(t.dados.contagem.Valor(Contador::ADVERTIDOS, 3), c.advertidos) << c.nome;
         EXPECT_EQ(t.dados.contagem.Valor(Contador::REJEITADOS, 3), c.rejeitados) << c.nome;
     }

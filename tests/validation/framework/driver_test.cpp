@@ -24,9 +24,12 @@ using teste::Registro90;
 
 namespace {
 
-std::vector<Achado> Achados(const teste::ExecucaoValidacao& v) { return teste::Achados(v.Criticas()); }
+std::vector<Achado> Achados(const teste::ExecucaoValidacao& v) {
+    return teste::Achados(v.Criticas());
+}
 
-const std::string kSemNoventa = "Arquivo não contém registro tipo 90 (veja subitem 7.1.15 do AnexoVI-RICMS/TV).";
+const std::string kSemNoventa =
+    "Arquivo não contém registro tipo 90 (veja subitem 7.1.15 do AnexoVI-RICMS/TV).";
 
 } // namespace
 
@@ -39,19 +42,29 @@ TEST(PreLeitura, CancelMessages) {
     const std::string invalido = "VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO";
     const Caso casos[] = {
         {"empty file", "", {invalido, "", "- O arquivo selecionado não contém dados."}},
-        {"one line end only", "\r\n", {invalido, "", "- O arquivo contém apenas um único registro.",
-                                       "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."}},
-        {"one type-10 line", Registro10() + "\r\n", {invalido, "", "- O arquivo contém apenas um único registro.",
-                                                     "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."}},
-        {"line feeds only", Registro10() + "\n" + Registro11() + "\n" + Registro90(3) + "\n",
+        {"one line end only",
+         "\r\n",
+         {invalido, "", "- O arquivo contém apenas um único registro.",
+          "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."}},
+        {"one type-10 line",
+         Registro10() + "\r\n",
+         {invalido, "", "- O arquivo contém apenas um único registro.",
+          "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."}},
+        {"line feeds only",
+         Registro10() + "\n" + Registro11() + "\n" + Registro90(3) + "\n",
          {invalido, "", "- o arquivo contém apenas uma única linha com mais de 126 posições ",
           "- veja subitem 5.1.2 do AnexoVI-RICMS/TV."}},
-        {"two empty lines", "\r\n\r\n", {invalido, "", "- O primeiro registro do arquivo deve ser do tipo 10."}},
-        {"second record not 11", ComCRLF({Registro10(), Registro90(2)}),
+        {"two empty lines",
+         "\r\n\r\n",
+         {invalido, "", "- O primeiro registro do arquivo deve ser do tipo 10."}},
+        {"second record not 11",
+         ComCRLF({Registro10(), Registro90(2)}),
          {invalido, "", "- O segundo registro do arquivo deve ser do tipo 11."}},
-        {"impossible Data Inicial", ComCRLF({Registro10("20050231", "20050331"), Registro11()}),
+        {"impossible Data Inicial",
+         ComCRLF({Registro10("20050231", "20050331"), Registro11()}),
          {invalido, "", "- A Data Inicial('20050231') informada não é uma data válida."}},
-        {"impossible Data Final", ComCRLF({Registro10("20050301", "2005033A"), Registro11()}),
+        {"impossible Data Final",
+         ComCRLF({Registro10("20050301", "2005033A"), Registro11()}),
          {invalido, "", "- A Data Final('2005033A') informada não é uma data válida."}},
     };
     for (const auto& c : casos) {
@@ -66,21 +79,22 @@ TEST(PreLeitura, MissingFile) {
     teste::ExecucaoValidacao v;
     EXPECT_FALSE(v.ValidaArquivoExistente(v.pasta.Caminho() / "nao-existe.txt"));
     EXPECT_EQ(v.UnicaMensagem(), (std::vector<std::string>{"VALIDAÇÃO CANCELADA - ARQUIVO NÃO ENCONTRADO", "",
-                                                            "- O arquivo selecionado não foi localizado."}));
+                                                           "- O arquivo selecionado não foi localizado."}));
 }
 
 TEST(PreLeitura, TwoEmptyLinesGetTheEmptyLineFindingBeforeTheCancel) {
     teste::ExecucaoValidacao v;
     EXPECT_FALSE(v.Valida("\r\n\r\n"));
-    EXPECT_EQ(Achados(v), (std::vector<Achado>{
-                              {'R', 1, "  ", 0, 0, "a linha não contém dados (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."}}));
+    EXPECT_EQ(Achados(v),
+              (std::vector<Achado>{{'R', 1, "  ", 0, 0,
+                                    "a linha não contém dados (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."}}));
 }
 
 TEST(PreLeitura, InventoryDatesInFirstAppearanceOrder) {
     teste::ExecucaoValidacao v;
     auto r74 = [](const char* data) { return ConstrutorRegistro("74").Em(3, data).Texto(); };
-    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), r74("20051231"), r74("20050630"), r74("20051231"),
-                                  Registro90({{"74", 3}, {"99", 6}})})));
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), r74("20051231"), r74("20050630"),
+                                  r74("20051231"), Registro90({{"74", 3}, {"99", 6}})})));
     ASSERT_EQ(v.dados.inventarios.size(), 2u);
     EXPECT_EQ(v.dados.inventarios[0].data, "20051231");
     EXPECT_EQ(v.dados.inventarios[1].data, "20050630");
@@ -106,12 +120,14 @@ TEST(LeLinha, LineLengthFindings) {
     teste::ExecucaoValidacao v;
     const std::string curta(125, ' ');
     std::string longa = ConstrutorRegistro("56").Texto() + "X";
-    ASSERT_TRUE(v.Valida(ComCRLF(
-        {Registro10(), Registro11(), "56" + curta.substr(2), longa, "", Registro90({{"56", 2}, {"99", 5}})})));
-    EXPECT_EQ(Achados(v),
-              (std::vector<Achado>{
-                  {'R', 4, "56", 0, 0, "a linha tem mais de 126 posições ='127' (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."},
-                  {'R', 5, "  ", 0, 0, "a linha não contém dados (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."}}));
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), "56" + curta.substr(2), longa, "",
+                                  Registro90({{"56", 2}, {"99", 5}})})));
+    EXPECT_EQ(
+        Achados(v),
+        (std::vector<Achado>{
+            {'R', 4, "56", 0, 0,
+             "a linha tem mais de 126 posições ='127' (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."},
+            {'R', 5, "  ", 0, 0, "a linha não contém dados (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."}}));
     EXPECT_EQ(v.Contagem(8), (std::vector<int>{2, 1, 0, 1})); // type 56
 }
 
@@ -123,7 +139,8 @@ TEST(ValidaRegistros, InvalidTypesAndTheMissingTotals) {
               (std::vector<Achado>{
                   {'R', 3, "5x", 1, 2, "tipo de registro ('5x') inválido (veja item 7 do AnexoVI-RICMS/TV)."},
                   {'R', 4, "60", 3, 3,
-                   "Identificação Mestre/Analítico ('Q') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do AnexoVI-RICMS/TV)."},
+                   "Identificação Mestre/Analítico ('Q') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do "
+                   "AnexoVI-RICMS/TV)."},
                   {'R', 5, "00", 0, 0, kSemNoventa}}));
     // The closing finding counts in the unknown-type column, while its line stays accepted in column 19 (88):
     // the total then holds 3 accepted and 3 rejected lines out of 5.
@@ -136,21 +153,24 @@ TEST(ValidaRegistros, ASecondHeaderCancelsNamingItsLine) {
     for (const char* tipo : {"10", "11"}) {
         teste::ExecucaoValidacao v;
         std::vector<std::string> linhas{Registro10(), Registro11()};
-        while (linhas.size() < 56) linhas.push_back(ConstrutorRegistro("56"));
+        while (linhas.size() < 56)
+            linhas.push_back(ConstrutorRegistro("56"));
         linhas.push_back(tipo == std::string("10") ? Registro10() : Registro11());
         linhas.push_back(Registro90(58));
         EXPECT_FALSE(v.Valida(ComCRLF(linhas)));
         EXPECT_EQ(v.UnicaMensagem(),
                   (std::vector<std::string>{"VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO", "",
                                             std::string("- O registro número 57 é do tipo ") + tipo + ":",
-                                            std::string("  só pode existir um registro tipo ") + tipo + " por arquivo."}));
+                                            std::string("  só pode existir um registro tipo ") + tipo +
+                                                " por arquivo."}));
     }
 }
 
 TEST(ValidaArquivo, CountTableOfACleanFile) {
     teste::ExecucaoValidacao v;
     std::vector<std::string> linhas{Registro10(), Registro11()};
-    while (linhas.size() < 9) linhas.push_back(ConstrutorRegistro("56"));
+    while (linhas.size() < 9)
+        linhas.push_back(ConstrutorRegistro("56"));
     linhas.push_back(Registro90({{"56", 7}, {"99", 10}}));
     ASSERT_TRUE(v.Valida(ComCRLF(linhas)));
     EXPECT_EQ(v.TamanhoLog(), 868u);
@@ -177,18 +197,19 @@ TEST(ValidaArquivo, RepeatedDigitCpfWarningUntilAugust2006) {
             EXPECT_TRUE(achados.empty()) << c.inicio;
             continue;
         }
-        EXPECT_EQ(achados, (std::vector<Achado>{
-                               {'A', 3, "  ", 0, 0,
-                                "Foi encontrado pelo menos um CPF com dígitos repetidos (ex.: 111.111.111-11). Após "
-                                "01/09/2006, arquivos com esse tipo de ocorrência serão rejeitados."}}));
+        EXPECT_EQ(achados,
+                  (std::vector<Achado>{
+                      {'A', 3, "  ", 0, 0,
+                       "Foi encontrado pelo menos um CPF com dígitos repetidos (ex.: 111.111.111-11). Após "
+                       "01/09/2006, arquivos com esse tipo de ocorrência serão rejeitados."}}));
     }
 }
 
 TEST(SomaControle, OnlyWhole128ByteBlocksCount) {
     teste::PastaTemporaria pasta;
     std::string conteudo(300, '\0');
-    conteudo[0] = 1;              // block 1, first integer: 1
-    conteudo[128 + 4] = '\xFF';   // block 2, second integer: -1 (0xFFFFFFFF)
+    conteudo[0] = 1;            // block 1, first integer: 1
+    conteudo[128 + 4] = '\xFF'; // block 2, second integer: -1 (0xFFFFFFFF)
     conteudo[128 + 5] = '\xFF';
     conteudo[128 + 6] = '\xFF';
     conteudo[128 + 7] = '\xFF';
@@ -227,7 +248,8 @@ TEST(ValidaArquivo, AcceptedFileGetsItsChecksum) {
 TEST(ValidaArquivo, BinaryGarbageEndsInFindings) {
     teste::ExecucaoValidacao v;
     std::string lixo;
-    for (int i = 0; i < 5000; ++i) lixo += static_cast<char>((i * 7919) % 256);
+    for (int i = 0; i < 5000; ++i)
+        lixo += static_cast<char>((i * 7919) % 256);
     ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11()}) + lixo));
     const auto achados = Achados(v);
     ASSERT_FALSE(achados.empty());
@@ -280,7 +302,8 @@ TEST(PreLeitura, WorkingCopyOfAFileOnAnotherFilesystem) {
     teste::ExecucaoValidacao v;
     const auto programa_removivel = outro / ("quivelar-programa-" + std::to_string(::getpid()));
     std::filesystem::create_directories(programa_removivel / "Temp");
-    AmbienteValidacao ambiente{v.interacao, v.relogio, v.progresso, programa_removivel, programa_removivel / "Temp"};
+    AmbienteValidacao ambiente{v.interacao, v.relogio, v.progresso, programa_removivel,
+                               programa_removivel / "Temp"};
     EXPECT_TRUE(ValidaArquivo(ambiente, v.dados, Geracao::G4, v.pasta.Grava("local.txt", conteudo)));
     EXPECT_FALSE(std::filesystem::exists(programa_removivel / "Temp" / "apt.aut"));
     std::filesystem::remove_all(programa_removivel);

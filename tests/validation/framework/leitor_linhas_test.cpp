@@ -11,7 +11,8 @@ namespace quivelar {
 namespace {
 
 // Every line of `conteudo` as (its first 126 characters, its length).
-std::vector<std::pair<std::string, std::size_t>> Linhas(const teste::PastaTemporaria& pasta, std::string_view conteudo) {
+std::vector<std::pair<std::string, std::size_t>> Linhas(const teste::PastaTemporaria& pasta,
+                                                        std::string_view conteudo) {
     LeitorLinhas leitor;
     leitor.Abre(pasta.Grava("f.txt", conteudo));
     std::vector<std::pair<std::string, std::size_t>> linhas;
@@ -35,15 +36,16 @@ TEST(LeitorLinhas, LineEnds) {
         {"", {}},
         {"\r\n", {{"", 0}}},
         {"\r", {{"", 0}}},
-        {"ab", {{"ab", 2}}},                            // end of file ends a line
+        {"ab", {{"ab", 2}}}, // end of file ends a line
         {"ab\r\ncd\r\n", {{"ab", 2}, {"cd", 2}}},
-        {"ab\rcd", {{"ab", 2}, {"cd", 2}}},             // CR alone ends a line
-        {"ab\ncd\n", {{"ab\ncd\n", 6}}},                // LF alone does not
+        {"ab\rcd", {{"ab", 2}, {"cd", 2}}}, // CR alone ends a line
+        {"ab\ncd\n", {{"ab\ncd\n", 6}}},    // LF alone does not
         {"\r\n\r\n", {{"", 0}, {"", 0}}},
         {"a\r\r\nb", {{"a", 1}, {"", 0}, {"b", 1}}},
         {std::string("a\0b\r\n", 5), {{std::string("a\0b", 3), 3}}},
     };
-    for (const auto& c : casos) EXPECT_EQ(Linhas(pasta, c.conteudo), c.esperado) << c.conteudo;
+    for (const auto& c : casos)
+        EXPECT_EQ(Linhas(pasta, c.conteudo), c.esperado) << c.conteudo;
 }
 
 TEST(LeitorLinhas, KeepsOnlyTheFirst126ColumnsOfALongLine) {
@@ -57,8 +59,8 @@ TEST(LeitorLinhas, KeepsOnlyTheFirst126ColumnsOfALongLine) {
 }
 
 TEST(LeitorLinhas, LineEndSplitAcrossReadBlocks) {
-    // The reader reads 1 MiB at a time: put the CR as the last byte of the first block and the LF first in the
-    // next, and a line that spans the boundary.
+    // The reader reads 1 MiB at a time: put the CR as the last byte of the first block and the LF first in
+    // the next, and a line that spans the boundary.
     teste::PastaTemporaria pasta;
     constexpr std::size_t kBloco = 1 << 20;
     std::string conteudo(kBloco - 1, 'a');

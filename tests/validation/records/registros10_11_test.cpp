@@ -21,7 +21,9 @@ namespace {
 
 using Linhas = std::vector<std::string>;
 
-std::vector<Achado> Achados(const teste::ExecucaoValidacao& v) { return teste::Achados(v.Criticas()); }
+std::vector<Achado> Achados(const teste::ExecucaoValidacao& v) {
+    return teste::Achados(v.Criticas());
+}
 
 // The file of a header: the type-10 record given, a type-11 record and the totals.
 std::string Arquivo(const std::string& registro10, const std::string& registro11 = Registro11()) {
