@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   time poppler-utils
+  clang-format
 )
 
 missing=()
