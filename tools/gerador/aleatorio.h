@@ -7,7 +7,7 @@
 namespace quivelar::gerador {
 
 class Aleatorio {
-  public:
+public:
     explicit Aleatorio(std::uint64_t semente) : estado_(semente) {}
 
     [[nodiscard]] std::uint64_t Proximo() {
@@ -39,7 +39,7 @@ class Aleatorio {
         return Aleatorio(misturador.Proximo());
     }
 
-  private:
+private:
     std::uint64_t estado_;
 };
 

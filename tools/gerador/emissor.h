@@ -14,7 +14,7 @@
 namespace quivelar::gerador {
 
 class Emissor {
-  public:
+public:
     Emissor(const Destino& destino, double taxa_falhas, Aleatorio aleatorio_falhas,
             std::uint32_t aaaammdd_final);
 
@@ -27,7 +27,7 @@ class Emissor {
         return quantidades_[static_cast<std::size_t>(tipo)];
     }
 
-  private:
+private:
     void Grava(std::string_view texto);
     void SoltaRetida();
 

@@ -28,7 +28,7 @@ constexpr std::array<int, 6> kPaises = {249, 63, 1600, 1058, 5860, 2674};
 constexpr std::string_view kCaracteresChassi = "ABCDEFGHJKLMNPRSTUVWXYZ0123456789";
 
 class Escritor {
-  public:
+public:
     Escritor(const Plano& plano, Emissor& emissor)
         : plano_(plano), emissor_(emissor), a_(Aleatorio::Ramo(plano.opcoes.semente, RAMO_ESCRITA)) {}
 
@@ -56,7 +56,7 @@ class Escritor {
         emissor_.Conclui();
     }
 
-  private:
+private:
     [[nodiscard]] const Participante& P(std::int32_t indice) const {
         return plano_.participantes[static_cast<std::size_t>(indice)];
     }

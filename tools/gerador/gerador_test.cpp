@@ -109,7 +109,7 @@ bool IEMinas(std::string_view ie) {
 }
 
 class GeradorTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         texto_ = new std::string(Gera(3000, 42));
         linhas_ = new std::vector<std::string_view>(Linhas(*texto_));
@@ -120,7 +120,7 @@ class GeradorTest : public ::testing::Test {
     }
     static const std::vector<std::string_view>& L() { return *linhas_; }
 
-  private:
+private:
     static std::string* texto_;
     static std::vector<std::string_view>* linhas_;
 };

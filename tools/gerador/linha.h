@@ -38,7 +38,7 @@ enum class Tipo : std::uint8_t {
 };
 
 class Linha {
-  public:
+public:
     explicit Linha(std::string_view tipo) {
         c_.fill(' ');
         Texto(1, 2, tipo);
@@ -72,7 +72,7 @@ class Linha {
     }
     [[nodiscard]] std::string_view Vista() const { return {c_.data(), c_.size()}; }
 
-  private:
+private:
     std::array<char, kColunas> c_;
 };
 

@@ -30,13 +30,13 @@ enum Ramo : std::uint64_t {
 
 // Consecutive document numbers of 6 digits; past 999999 the count goes on in the next series.
 class Numeracao {
-  public:
+public:
     Numeracao(std::int64_t inicio, char primeira_serie) : proximo_(inicio), primeira_serie_(primeira_serie) {}
     void Avanca(std::int64_t passo) { proximo_ += passo; }
     [[nodiscard]] char Serie() const { return static_cast<char>(primeira_serie_ + proximo_ / 999999); }
     [[nodiscard]] std::int32_t Numero() const { return static_cast<std::int32_t>(proximo_ % 999999 + 1); }
 
-  private:
+private:
     std::int64_t proximo_;
     char primeira_serie_;
 };
@@ -48,11 +48,11 @@ class Numeracao {
 }
 
 class Montador {
-  public:
+public:
     explicit Montador(const Opcoes& opcoes);
     [[nodiscard]] Plano Monta();
 
-  private:
+private:
     // plano.cpp
     void MontaParticipantes();
     void MontaProdutos();

@@ -27,7 +27,7 @@ namespace quivelar::gerador {
 // Chooses exactly `escolher` of `total` items visited one after the other (selection sampling): ask once per
 // item, in order.
 class Selecao {
-  public:
+public:
     Selecao(std::int64_t escolher, std::int64_t total)
         : escolher_(escolher < total ? escolher : total), total_(total) {}
 
@@ -40,7 +40,7 @@ class Selecao {
         return escolhido;
     }
 
-  private:
+private:
     std::int64_t escolher_;
     std::int64_t total_;
 };
