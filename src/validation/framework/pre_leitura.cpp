@@ -83,7 +83,7 @@ bool PreLeitura(ContextoValidacao& ctx) {
     }
 
     const bool com_85_86 = ctx.geracao == Geracao::G4;
-    const bool com_77 = ctx.geracao != Geracao::G2;
+    const bool com_77 = ctx.geracao == Geracao::G3 || ctx.geracao == Geracao::G4;
     std::vector<std::string> datas_inventario;
     std::unordered_set<std::string> datas_conhecidas;
     std::size_t comprimento_primeira = 0;
