@@ -47,6 +47,7 @@ public:
     std::filesystem::path arquivo_origem;   // the file the user chose
     std::filesystem::path arquivo_trabalho; // the file read: the chosen one or its working copy "apt.aut"
     LeitorLinhas entrada;
+    AcumuladorSoma soma_arquivo; // the checksum, computed by the main pass
     LogCriticas log;
 
     // The line being judged, 126 columns, and its record type (or "99" for an empty line, "00" or blank for

@@ -240,7 +240,8 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
         }
         ctx.log.Fecha();
         if (dados.contagem.Valor(Contador::REJEITADOS, ColunaTotal(geracao)) == 0)
-            dados.controle.soma_arquivo = SomaControle(ctx.arquivo_trabalho);
+            dados.controle.soma_arquivo =
+                ctx.entrada.ChegouAoFim() ? ctx.soma_arquivo.Soma() : SomaControle(ctx.arquivo_trabalho);
         ambiente.progresso.Processando(100, Processo::VALIDACAO);
         return true;
     } catch (const ErroSistema& erro) {

@@ -12,8 +12,10 @@ constexpr std::size_t kLargura = kColunasRegistro;
 
 LeitorLinhas::LeitorLinhas() : buffer_(new char[kTamanhoBuffer]) {}
 
-void LeitorLinhas::Abre(const std::filesystem::path& caminho) {
+void LeitorLinhas::Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma) {
     entrada_.Abre(caminho);
+    soma_ = soma;
+    chegou_ao_fim_ = false;
     pos_ = fim_ = 0;
 }
 
@@ -25,6 +27,8 @@ void LeitorLinhas::Fecha() {
 bool LeitorLinhas::Recarrega() {
     pos_ = 0;
     fim_ = entrada_.Le(buffer_.get(), kTamanhoBuffer);
+    if (soma_) soma_->Acrescenta(buffer_.get(), fim_);
+    chegou_ao_fim_ = fim_ == 0;
     return fim_ > 0;
 }
 

@@ -13,6 +13,7 @@
 
 #include "base/arquivo.h"
 #include "validation/framework/registro.h"
+#include "validation/framework/soma_controle.h"
 
 namespace quivelar {
 
@@ -27,8 +28,9 @@ public:
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
 
-    // Opens `caminho` from its start (closing what was open); throws ErroSistema.
-    void Abre(const std::filesystem::path& caminho);
+    // Opens `caminho` from its start (closing what was open); throws ErroSistema. With `soma`, every byte
+    // read also goes to the checksum, so that a pass over the file computes it too.
+    void Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma = nullptr);
     void Fecha();
 
     // True when no further line remains. A file that ends right after a line end has no line after it.
@@ -38,10 +40,15 @@ public:
     // call.
     [[nodiscard]] LinhaLida Proxima();
 
+    // True once the end of the file was reached since the last Abre (closing does not forget it).
+    [[nodiscard]] bool ChegouAoFim() const { return chegou_ao_fim_; }
+
 private:
     bool Recarrega();
 
     ArquivoEntrada entrada_;
+    AcumuladorSoma* soma_ = nullptr;
+    bool chegou_ao_fim_ = false;
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;

@@ -37,7 +37,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
         ctx.existe_60r = false;
     }
     ctx.numero_linha = 0;
-    ctx.entrada.Abre(ctx.arquivo_trabalho);
+    ctx.entrada.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo);
 
     LeLinha(ctx);
     if (ctx.TipoAtual() != "10") {

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "base/arquivo.h"
+#include "validation/framework/soma_controle.h"
 #include "validation/framework/validacao.h"
 
 namespace quivelar {
@@ -11,8 +13,6 @@ namespace quivelar {
 static_assert(std::endian::native == std::endian::little, "the checksum reads the file's integers in place");
 
 namespace {
-
-constexpr std::size_t kBlocoSoma = 128;
 
 // Adds the whole 128-byte blocks of `dados` to the running sum, one signed 32-bit little-endian integer at a
 // time in file order, as a double. While the sum stays below 2^53 every partial sum is an integer that a
@@ -32,8 +32,8 @@ void SomaBlocos(const char* dados, std::size_t tamanho, double& soma) {
         soma += static_cast<double>(parcial);
         return;
     }
-    if (tamanho > kBlocoSoma) { // split, so that the stretches still below the bound keep the fast path
-        const std::size_t metade = tamanho / kBlocoSoma / 2 * kBlocoSoma;
+    if (tamanho > 128) { // split, so that the stretches still below the bound keep the fast path
+        const std::size_t metade = tamanho / 256 * 128;
         SomaBlocos(dados, metade, soma);
         SomaBlocos(dados + metade, tamanho - metade, soma);
         return;
@@ -47,20 +47,31 @@ void SomaBlocos(const char* dados, std::size_t tamanho, double& soma) {
 
 } // namespace
 
+void AcumuladorSoma::Acrescenta(const char* dados, std::size_t tamanho) {
+    if (tamanho_resto_ > 0) {
+        const std::size_t n = std::min(tamanho, kBloco - tamanho_resto_);
+        std::memcpy(resto_.data() + tamanho_resto_, dados, n);
+        tamanho_resto_ += n;
+        dados += n;
+        tamanho -= n;
+        if (tamanho_resto_ < kBloco) return;
+        SomaBlocos(resto_.data(), kBloco, soma_);
+        tamanho_resto_ = 0;
+    }
+    const std::size_t inteiros = tamanho / kBloco * kBloco;
+    SomaBlocos(dados, inteiros, soma_);
+    tamanho_resto_ = tamanho - inteiros;
+    std::memcpy(resto_.data(), dados + inteiros, tamanho_resto_);
+}
+
 double SomaControle(const std::filesystem::path& caminho) {
     ArquivoEntrada entrada;
     entrada.Abre(caminho);
-    std::vector<char> buffer(kBlocoSoma * 8192);
-    std::size_t guardados = 0; // bytes of an incomplete block carried to the next read
-    double soma = 0;
-    while (const std::size_t n = entrada.Le(buffer.data() + guardados, buffer.size() - guardados)) {
-        const std::size_t total = guardados + n;
-        const std::size_t inteiros = total / kBlocoSoma * kBlocoSoma;
-        SomaBlocos(buffer.data(), inteiros, soma);
-        guardados = total - inteiros;
-        std::memmove(buffer.data(), buffer.data() + inteiros, guardados);
-    }
-    return soma;
+    AcumuladorSoma soma;
+    std::vector<char> buffer(std::size_t{1} << 20);
+    while (const std::size_t n = entrada.Le(buffer.data(), buffer.size()))
+        soma.Acrescenta(buffer.data(), n);
+    return soma.Soma();
 }
 
 } // namespace quivelar

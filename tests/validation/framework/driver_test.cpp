@@ -11,6 +11,7 @@
 #include "support/achado.h"
 #include "support/construtor_registro.h"
 #include "support/execucao_validacao.h"
+#include "validation/framework/soma_controle.h"
 #include "validation/framework/validacao.h"
 
 namespace quivelar {
@@ -216,6 +217,23 @@ TEST(SomaControle, OnlyWhole128ByteBlocksCount) {
     conteudo[128 + 8 + 3] = 0x10; // block 2, third integer: 0x10000000
     conteudo[256] = 100;          // the last 44 bytes do not count
     EXPECT_EQ(SomaControle(pasta.Grava("s.bin", conteudo)), 1.0 - 1.0 + 268435456.0);
+}
+
+TEST(SomaControle, PartsOfAnySizeGiveTheSameSum) {
+    teste::PastaTemporaria pasta;
+    std::string conteudo(1000, '\0');
+    for (std::size_t i = 0; i < conteudo.size(); ++i)
+        conteudo[i] = static_cast<char>(i * 37 + 11);
+    const double esperado = SomaControle(pasta.Grava("s.bin", conteudo));
+    AcumuladorSoma soma;
+    std::size_t posicao = 0;
+    for (std::size_t parte : {1u, 127u, 50u, 122u, 128u, 300u, 272u}) {
+        soma.Acrescenta(conteudo.data() + posicao, parte);
+        posicao += parte;
+    }
+    ASSERT_EQ(posicao, conteudo.size());
+    EXPECT_EQ(soma.Soma(), esperado);
+    EXPECT_NE(esperado, 0.0);
 }
 
 TEST(SomaControle, SumsPastTwoToThe53AsADoubleDoes) {
