@@ -2,7 +2,6 @@
 // or as the text listing of its findings, and the refusals.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 
 #include "base/arquivo.h"
@@ -10,6 +9,7 @@
 #include "reports/arquivo_relatorio.h"
 #include "reports/dados_relatorio.h"
 #include "support/pasta_temporaria.h"
+#include "support/saida_comando.h"
 #include "validation/framework/critica.h"
 
 namespace quivelar {
@@ -39,18 +39,6 @@ struct Relatorio : ::testing::Test {
     }
 };
 
-// The standard output of a shell command.
-[[maybe_unused]] std::string Shell(const std::string& comando) {
-    std::string saida;
-    FILE* processo = ::popen(comando.c_str(), "r");
-    if (processo == nullptr) return saida;
-    std::array<char, 4096> bloco{};
-    for (std::size_t n; (n = std::fread(bloco.data(), 1, bloco.size(), processo)) > 0;)
-        saida.append(bloco.data(), n);
-    ::pclose(processo);
-    return saida;
-}
-
 } // namespace
 
 TEST_F(Relatorio, CritiqueFileAsTextAndPdf) {
@@ -60,8 +48,10 @@ TEST_F(Relatorio, CritiqueFileAsTextAndPdf) {
 #ifdef QUIVELAR_COM_JANELA
     const auto e = Executa({"relatorio", cri.string(), "--texto", txt.string(), "--pdf", pdf.string()});
     EXPECT_EQ(e.status, 0) << e.erro;
-    EXPECT_NE(Shell("pdfinfo '" + pdf.string() + "'").find("Pages:           3"), std::string::npos);
-    EXPECT_NE(Shell("pdftotext -f 3 -l 3 '" + pdf.string() + "' -").find("achado 85"), std::string::npos);
+    EXPECT_NE(teste::SaidaComando("pdfinfo '" + pdf.string() + "'").find("Pages:           3"),
+              std::string::npos);
+    EXPECT_NE(teste::SaidaComando("pdftotext -f 3 -l 3 '" + pdf.string() + "' -").find("achado 85"),
+              std::string::npos);
 #else
     const auto e = Executa({"relatorio", cri.string(), "--texto", txt.string()});
     EXPECT_EQ(e.status, 0) << e.erro;
@@ -76,7 +66,8 @@ TEST_F(Relatorio, SummaryFileAsPdf) {
     const auto e = Executa({"relatorio", Resumo().string(), "--pdf", pdf.string()});
 #ifdef QUIVELAR_COM_JANELA
     EXPECT_EQ(e.status, 0) << e.erro;
-    EXPECT_NE(Shell("pdftotext '" + pdf.string() + "' -").find("Dados do Informante"), std::string::npos);
+    EXPECT_NE(teste::SaidaComando("pdftotext '" + pdf.string() + "' -").find("Dados do Informante"),
+              std::string::npos);
 #else
     EXPECT_EQ(e.status, 4);
     EXPECT_NE(e.erro.find("sem Qt"), std::string::npos);

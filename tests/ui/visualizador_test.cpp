@@ -6,7 +6,6 @@
 #include <QPageSize>
 #include <QPushButton>
 #include <QTest>
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "reports/pagina.h"
 #include "support/interacao_roteirizada.h"
 #include "support/pasta_temporaria.h"
+#include "support/saida_comando.h"
 #include "ui/impressao.h"
 #include "ui/janela_ajuda.h"
 #include "validation/framework/critica.h"
@@ -27,41 +27,29 @@ namespace quivelar {
 
 namespace {
 
-// The standard output of a shell command.
-std::string Executa(const std::string& comando) {
-    std::string saida;
-    FILE* processo = ::popen(comando.c_str(), "r");
-    if (processo == nullptr) return saida;
-    std::array<char, 4096> bloco{};
-    for (std::size_t n; (n = std::fread(bloco.data(), 1, bloco.size(), processo)) > 0;)
-        saida.append(bloco.data(), n);
-    ::pclose(processo);
-    return saida;
-}
-
 int PaginasPdf(const std::filesystem::path& pdf) {
     std::smatch m;
-    const std::string info = Executa("pdfinfo '" + pdf.string() + "'");
+    const std::string info = teste::SaidaComando("pdfinfo '" + pdf.string() + "'");
     return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
 }
 
 // Width and height of the first page of a PDF, in points.
 std::pair<double, double> TamanhoPaginaPdf(const std::filesystem::path& pdf) {
     std::smatch m;
-    const std::string info = Executa("pdfinfo '" + pdf.string() + "'");
+    const std::string info = teste::SaidaComando("pdfinfo '" + pdf.string() + "'");
     if (!std::regex_search(info, m, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+)"))) return {-1, -1};
     return {std::stod(m[1]), std::stod(m[2])};
 }
 
 std::string TextoPaginaPdf(const std::filesystem::path& pdf, int pagina) {
     const std::string p = std::to_string(pagina);
-    return Executa("pdftotext -f " + p + " -l " + p + " -layout '" + pdf.string() + "' -");
+    return teste::SaidaComando("pdftotext -f " + p + " -l " + p + " -layout '" + pdf.string() + "' -");
 }
 
 // The left edge, in points, of the first word on page 1 of a PDF.
 double InicioPrimeiraPalavra(const std::filesystem::path& pdf) {
     std::smatch m;
-    const std::string caixas = Executa("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -");
+    const std::string caixas = teste::SaidaComando("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' -");
     return std::regex_search(caixas, m, std::regex("<word xMin=\"([0-9.]+)\"")) ? std::stod(m[1]) : -1;
 }
 
