@@ -1,17 +1,16 @@
 // Streaming line reader of the magnetic file. A line ends at a carriage return, at a carriage return followed
 // by a line feed (one end), or at the end of the file; a line feed alone does not end a line. Only a line's
 // first 126 characters and its length are kept, so memory does not depend on the length of a line or of the
-// file.
+// file. The file is read ahead on a thread of its own (LeituraAntecipada).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "base/arquivo.h"
+#include "base/leitura_antecipada.h"
 #include "validation/framework/registro.h"
 #include "validation/framework/soma_controle.h"
 
@@ -24,7 +23,7 @@ struct LinhaLida {
 
 class LeitorLinhas {
 public:
-    LeitorLinhas();
+    LeitorLinhas() = default;
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
 
@@ -46,10 +45,9 @@ public:
 private:
     bool Recarrega();
 
-    ArquivoEntrada entrada_;
-    AcumuladorSoma* soma_ = nullptr;
+    LeituraAntecipada leitura_;
     bool chegou_ao_fim_ = false;
-    std::unique_ptr<char[]> buffer_;
+    const char* buffer_ = nullptr; // the block being read
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;
     std::array<char, kColunasRegistro> inicio_{};
