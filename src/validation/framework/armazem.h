@@ -43,6 +43,7 @@ public:
 
     [[nodiscard]] std::int32_t Quantidade() const { return static_cast<std::int32_t>(registros_.size()); }
     void Esvazia() { std::vector<Registro>().swap(registros_); }
+    void Reserva(std::size_t registros) { registros_.reserve(registros); }
 
     // Record n, 1 to Quantidade(); any other number is an error (std::out_of_range).
     [[nodiscard]] const Registro& Le(std::int32_t n) const { return registros_.at(Posicao(n)); }

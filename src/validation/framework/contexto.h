@@ -56,7 +56,6 @@ public:
     std::array<char, 2> tipo_atual{' ', ' '};
     std::int32_t numero_linha = 0;
     std::int32_t total_linhas = 0;
-    std::int32_t quantidade_50 = 0;
 
     // Presence flags of the pre-read.
     bool existe_50a54 = false;

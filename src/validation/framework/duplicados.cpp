@@ -46,6 +46,15 @@ std::string NaLinha(std::int32_t linha) {
 
 } // namespace
 
+void ReservaRepetidos(IndicesValidacao& indices, std::size_t registros50, std::size_t registros60m,
+                      std::size_t registros70) {
+    indices.indice50.Reserva(registros50);
+    indices.armazem50.Reserva(registros50);
+    indices.indice60m.Reserva(registros60m);
+    indices.indice70.Reserva(registros70);
+    indices.armazem70.Reserva(registros70);
+}
+
 void Confere50Repetido(ContextoValidacao& ctx) {
     const Registro& r = ctx.registro50;
     const bool g1 = ctx.geracao == Geracao::G1;

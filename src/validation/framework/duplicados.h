@@ -9,6 +9,10 @@ namespace quivelar {
 void Confere50Repetido(ContextoValidacao& ctx);
 void Confere60MRepetido(ContextoValidacao& ctx);
 void Confere70Repetido(ContextoValidacao& ctx);
+// Makes room at once for the records these checks will enter, counted by the pre-read, so that their
+// indexes and stores never grow while the file is read.
+void ReservaRepetidos(IndicesValidacao& indices, std::size_t registros50, std::size_t registros60m,
+                      std::size_t registros70);
 
 // Loaders: each takes the record in its buffer and enters it in its index.
 void Carrega60A(ContextoValidacao& ctx);

@@ -112,7 +112,7 @@ std::size_t IndiceChaves::Procura(const ChaveNormalizada& chave) const {
 }
 
 void IndiceChaves::Redimensiona(std::size_t capacidade) {
-    slots_ = RegiaoMemoria(capacidade * sizeof(std::uint64_t));
+    slots_ = RegiaoMemoria(capacidade * sizeof(std::uint64_t), true);
     capacidade_ = capacidade;
     mascara_ = capacidade - 1;
     std::uint64_t* slots = Slots();

@@ -87,6 +87,9 @@ bool PreLeitura(ContextoValidacao& ctx) {
     std::vector<std::string> datas_inventario;
     std::unordered_set<std::string> datas_conhecidas;
     std::size_t comprimento_primeira = 0;
+    std::size_t registros50 = 0;
+    std::size_t registros60m = 0;
+    std::size_t registros70 = 0;
     ctx.entrada.Abre(ctx.arquivo_trabalho);
     while (!ctx.entrada.Fim()) {
         const LinhaLida linha = ctx.entrada.Proxima();
@@ -97,12 +100,16 @@ bool PreLeitura(ContextoValidacao& ctx) {
         const char subtipo = linha.inicio.size() > 2 ? Maiuscula(linha.inicio[2]) : ' ';
         if (tipo == "50") {
             ctx.existe_50a54 = true;
-            ++ctx.quantidade_50;
+            ++registros50;
         } else if (tipo == "51" || tipo == "53" || tipo == "54") {
             ctx.existe_50a54 = true;
+        } else if (tipo == "60" && subtipo == 'M') {
+            ++registros60m;
         } else if (tipo == "60" && subtipo == 'A') {
             ctx.existe_60a = true;
             Carrega(ctx, linha.inicio, ctx.registro60a, Carrega60A);
+        } else if (tipo == "70") {
+            ++registros70;
         } else if (tipo == "71") {
             ctx.existe_71 = true;
         } else if (tipo == "74") {
@@ -147,7 +154,7 @@ bool PreLeitura(ContextoValidacao& ctx) {
         return false;
     }
 
-    ctx.indices.indice50.Reserva(static_cast<std::size_t>(ctx.quantidade_50));
+    ReservaRepetidos(ctx.indices, registros50, registros60m, ctx.existe_71 ? registros70 : 0);
     ctx.dados.inventarios.clear();
     for (auto& data : datas_inventario)
         ctx.dados.inventarios.push_back({std::move(data), 0, 0.0});

@@ -24,10 +24,11 @@ void PedePaginasGrandes(void* dados, std::size_t bytes) {
 
 } // namespace
 
-RegiaoMemoria::RegiaoMemoria(std::size_t bytes) : bytes_(EmPaginas(bytes == 0 ? 1 : bytes)) {
+RegiaoMemoria::RegiaoMemoria(std::size_t bytes, bool ja_apoiada) : bytes_(EmPaginas(bytes == 0 ? 1 : bytes)) {
     void* dados = ::mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (dados == MAP_FAILED) throw std::bad_alloc();
     PedePaginasGrandes(dados, bytes_);
+    if (ja_apoiada) ::madvise(dados, bytes_, MADV_POPULATE_WRITE); // a hint too: older systems back on touch
     dados_ = static_cast<unsigned char*>(dados);
 }
 

@@ -10,8 +10,11 @@ namespace quivelar {
 class RegiaoMemoria {
 public:
     RegiaoMemoria() = default;
-    // At least `bytes` zero bytes; throws std::bad_alloc when the system has no memory to give.
-    explicit RegiaoMemoria(std::size_t bytes);
+    // At least `bytes` zero bytes; throws std::bad_alloc when the system has no memory to give. With
+    // `ja_apoiada`, every page is backed at once: a region that will be touched all over in random order
+    // (a slot table) then takes no fault per page, and no second fault where a page is written after it was
+    // first read.
+    explicit RegiaoMemoria(std::size_t bytes, bool ja_apoiada = false);
     RegiaoMemoria(RegiaoMemoria&& outra) noexcept;
     RegiaoMemoria& operator=(RegiaoMemoria&& outra) noexcept;
     RegiaoMemoria(const RegiaoMemoria&) = delete;
