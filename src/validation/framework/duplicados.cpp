@@ -40,6 +40,12 @@ bool MesmaSituacao(char a, char b) {
     return Maiuscula(a) == Maiuscula(b);
 }
 
+ChaveIndice ChaveDoRegistro50(Geracao geracao, const Registro& r) {
+    if (geracao == Geracao::G1)
+        return ChaveNota50G1(r.Campo(46, 2), r.Campo(43, 2), r.Campo(54, 3), r.Campo(3, 14), r.Campo(48, 6));
+    return ChaveNota50(r.Campo(43, 3), r.Campo(52, 4), r.Campo(3, 14), r.Campo(46, 6));
+}
+
 std::string NaLinha(std::int32_t linha) {
     return std::to_string(linha) + "'";
 }
@@ -55,13 +61,15 @@ void ReservaRepetidos(IndicesValidacao& indices, std::size_t registros50, std::s
     indices.armazem70.Reserva(registros70);
 }
 
+void Antecipa50Repetido(const ContextoValidacao& ctx) {
+    AntecipaChave(ctx.indices.indice50, ChaveDoRegistro50(ctx.geracao, ctx.registro50));
+}
+
 void Confere50Repetido(ContextoValidacao& ctx) {
     const Registro& r = ctx.registro50;
     const bool g1 = ctx.geracao == Geracao::G1;
     const std::string_view numero = r.Campo(g1 ? 48 : 46, 6);
-    const ChaveIndice chave =
-        g1 ? ChaveNota50G1(r.Campo(46, 2), r.Campo(43, 2), r.Campo(54, 3), r.Campo(3, 14), numero)
-           : ChaveNota50(r.Campo(43, 3), r.Campo(52, 4), r.Campo(3, 14), numero);
+    const ChaveIndice chave = ChaveDoRegistro50(ctx.geracao, r);
     auto& indices = ctx.indices;
     const Nota50 nota = NotaDoRegistro(r);
 

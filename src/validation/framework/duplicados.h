@@ -7,6 +7,9 @@
 namespace quivelar {
 
 void Confere50Repetido(ContextoValidacao& ctx);
+// Starts bringing what Confere50Repetido will look up into the cache, so that the record's own rules run
+// meanwhile.
+void Antecipa50Repetido(const ContextoValidacao& ctx);
 void Confere60MRepetido(ContextoValidacao& ctx);
 void Confere70Repetido(ContextoValidacao& ctx);
 // Makes room at once for the records these checks will enter, counted by the pre-read, so that their

@@ -134,6 +134,12 @@ std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave) {
     return slot == 0 ? 0 : indice.Carga(static_cast<std::uint32_t>(slot) - 1);
 }
 
+void AntecipaChave(const IndiceChaves& indice, std::string_view chave) {
+    if (indice.capacidade_ == 0) return;
+    const auto normalizada = indice.Normaliza(chave);
+    __builtin_prefetch(indice.Slots() + ((normalizada.hash >> 32) & indice.mascara_));
+}
+
 InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave) {
     if ((indice.quantidade_ + 1) * kCargaMaximaDenominador > indice.capacidade_ * kCargaMaximaNumerador)
         indice.Redimensiona(std::max(kCapacidadeMinima, indice.capacidade_ * 2));

@@ -50,6 +50,9 @@ struct InsercaoChave {
 // The payload of `chave`, or 0 when the key is not in the index. `chave` is blank-padded to the width of the
 // index, or cut to it.
 [[nodiscard]] std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
+// Starts bringing the slot of `chave` into the cache, so that a lookup or insertion of the same key a little
+// later does not wait for memory.
+void AntecipaChave(const IndiceChaves& indice, std::string_view chave);
 // Enters `chave` unless it is present. Either way the answer gives the key's payload.
 [[nodiscard]] InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
 
@@ -73,6 +76,7 @@ public:
 private:
     friend std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
     friend InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
+    friend void AntecipaChave(const IndiceChaves& indice, std::string_view chave);
 
     // A key folded to capitals, blank-padded to the width, zero-filled to a whole number of words.
     struct ChaveNormalizada {
