@@ -53,6 +53,17 @@ constexpr std::array<bool, 256> kInvalido = [] {
     return tabela;
 }();
 
+// The position of the first digit other than '0' (the size when there is none), or npos when the field holds
+// anything but digits. One pass, for the amounts of every record.
+std::size_t PrimeiroSignificativo(std::string_view campo) {
+    std::size_t primeiro = campo.size();
+    for (std::size_t i = 0; i < campo.size(); ++i) {
+        if (!EhDigito(campo[i])) return std::string_view::npos;
+        if (campo[i] != '0' && primeiro == campo.size()) primeiro = i;
+    }
+    return primeiro;
+}
+
 } // namespace
 
 int ValidaDigitos(std::string_view campo) {
@@ -62,18 +73,16 @@ int ValidaDigitos(std::string_view campo) {
 }
 
 int ValidaNumero(std::string_view campo) {
-    if (ValidaDigitos(campo) != 1) return 3;
-    return campo.find_first_not_of('0') == std::string_view::npos ? 2 : 1;
+    const std::size_t primeiro = PrimeiroSignificativo(campo);
+    if (primeiro == std::string_view::npos) return 3;
+    return primeiro == campo.size() ? 2 : 1;
 }
 
 int ValidaValor(std::string_view campo) {
-    const int numero = ValidaNumero(campo);
-    if (numero != 1) return numero;
-    // Above 999999999 once the leading zeros are gone: ten digits from 1000000000, or more than ten digits.
-    const std::string_view significativos = campo.substr(campo.find_first_not_of('0'));
-    if (significativos.size() > 10 || (significativos.size() == 10 && significativos >= "1000000000"))
-        return 9;
-    return 1;
+    const std::size_t primeiro = PrimeiroSignificativo(campo);
+    if (primeiro == std::string_view::npos) return 3;
+    if (primeiro == campo.size()) return 2;
+    return campo.size() - primeiro >= 10 ? 9 : 1; // above 999999999
 }
 
 int ValidaInicio(std::string_view campo, std::string_view conjunto) {
