@@ -1,17 +1,16 @@
 // The key indexes and record stores of one validation run, and the keys the cross-checks build to read them.
 // Every index and store starts empty with its run and gives its memory back when the run ends.
 //
-// | index      | key                                                                 | payload |
-// |------------|---------------------------------------------------------------------|-------------------------|
-// | indice50   | ChaveNota50 (ChaveNota50G1): series, CFOP, CNPJ, number (28)        | first record,
-// armazem50 | | indice60m  | ChaveEquipamentoDia of the 60M records read so far (28)             | line of
-// the first 60M   | | indice60a  | ChaveEquipamentoDia of every 60A record of the file (28)            | line
-// of the first 60A   | | indice70   | ChaveConhecimento: fields 02 to 09 of record 70 or 71 (50)          |
-// first record, armazem70 | | indice75   | product code (14) | record, armazem75       | | indice77   |
-// product code (11, padded to 14)                                     | record, armazem77       | | indice85
-// | export registration (12, padded to 14)                              | record, armazem85       | |
-// indice86   | export registration (12, padded to 14)                              | record, armazem86 | |
-// indice88   | ChaveItemEcf: the 49 columns an ECF item shares with its record 54  | record, armazem88 |
+// index      key                                                           payload
+// indice50   ChaveNota50 (ChaveNota50G1): series, CFOP, CNPJ, number (28)  first record, armazem50
+// indice60m  ChaveEquipamentoDia of the 60M records read so far (28)       line of the first 60M
+// indice60a  ChaveEquipamentoDia of every 60A record of the file (28)      line of the first 60A
+// indice70   ChaveConhecimento: fields 02 to 09 of record 70 or 71 (50)    first record, armazem70
+// indice75   product code (14)                                             record, armazem75
+// indice77   product code (11, padded to 14)                               record, armazem77
+// indice85   export registration (12, padded to 14)                        record, armazem85
+// indice86   export registration (12, padded to 14)                        record, armazem86
+// indice88   ChaveItemEcf: the 49 columns an ECF item shares with its 54   record, armazem88
 //
 // The indexes of 75, 77, 85, 86 and 88 hold the first record of each key only, so their chains have one
 // record.
