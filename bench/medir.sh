@@ -11,7 +11,7 @@ raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUIVELAR_BUILD_BENCH:-$raiz/build-bench}
 resultados=$raiz/bench/RESULTS.md
 tamanhos=(100000 1000000)
-repeticoes=3
+repeticoes=5
 semente=20260101
 
 for programa in /usr/bin/time cmake ninja awk; do
