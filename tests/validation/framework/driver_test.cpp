@@ -11,6 +11,7 @@
 #include "support/achado.h"
 #include "support/construtor_registro.h"
 #include "support/execucao_validacao.h"
+#include "support/pasta_temporaria.h"
 #include "validation/framework/soma_controle.h"
 #include "validation/framework/validacao.h"
 
@@ -204,6 +205,23 @@ TEST(ValidaArquivo, RepeatedDigitCpfWarningUntilAugust2006) {
                        "Foi encontrado pelo menos um CPF com dígitos repetidos (ex.: 111.111.111-11). Após "
                        "01/09/2006, arquivos com esse tipo de ocorrência serão rejeitados."}}));
     }
+}
+
+TEST(ValidaArquivo, TheChecksumOfAFileOfManyReadBlocksIsTheWholeFiles) {
+    // Over 2 MiB of accepted lines: the file is read ahead in several blocks, and the checksum the reading
+    // computes on its own thread must be the one of the whole file.
+    teste::ExecucaoValidacao v;
+    std::vector<std::string> linhas{Registro10(), Registro11()};
+    constexpr int kRegistros56 = 20000;
+    for (int i = 0; i < kRegistros56; ++i)
+        linhas.push_back(ConstrutorRegistro("56").Em(3, std::to_string(10000000 + i)));
+    linhas.push_back(Registro90({{"56", kRegistros56}, {"99", kRegistros56 + 3}}));
+    const std::string conteudo = ComCRLF(linhas);
+    ASSERT_TRUE(v.Valida(conteudo));
+    ASSERT_EQ(v.Contagem(21)[3], 0) << "no rejection, so the checksum is recorded";
+    teste::PastaTemporaria pasta;
+    EXPECT_EQ(v.dados.controle.soma_arquivo, SomaControle(pasta.Grava("mesmo.txt", conteudo)));
+    EXPECT_NE(v.dados.controle.soma_arquivo, 0.0);
 }
 
 TEST(SomaControle, OnlyWhole128ByteBlocksCount) {
