@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "base/algarismos.h"
 #include "validation/fields/data.h"
 
 namespace quivelar {
@@ -54,22 +55,33 @@ constexpr std::array<bool, 256> kInvalido = [] {
 }();
 
 // The position of the first digit other than '0' (the size when there is none), or npos when the field holds
-// anything but digits. One pass, for the amounts of every record.
+// anything but digits.
 std::size_t PrimeiroSignificativo(std::string_view campo) {
-    std::size_t primeiro = campo.size();
-    for (std::size_t i = 0; i < campo.size(); ++i) {
-        if (!EhDigito(campo[i])) return std::string_view::npos;
-        if (campo[i] != '0' && primeiro == campo.size()) primeiro = i;
-    }
-    return primeiro;
+    return SoAlgarismos(campo) ? PrimeiroNaoZero(campo) : std::string_view::npos;
+}
+
+// The listed state codes, by their two letters in capitals: every document record looks its party's state up.
+constexpr std::size_t kLetras = 26;
+constexpr auto kTabelaUFs = [] {
+    std::array<bool, kLetras * kLetras> tabela{};
+    for (std::size_t i = 0; i + 2 <= kUFs.size(); i += 3)
+        tabela[static_cast<std::size_t>(Maiuscula(kUFs[i]) - 'A') * kLetras +
+               static_cast<std::size_t>(Maiuscula(kUFs[i + 1]) - 'A')] = true;
+    return tabela;
+}();
+
+bool UFListada(std::string_view uf) {
+    if (uf.size() != 2) return false;
+    const char a = Maiuscula(uf[0]);
+    const char b = Maiuscula(uf[1]);
+    if (a < 'A' || a > 'Z' || b < 'A' || b > 'Z') return false;
+    return kTabelaUFs[static_cast<std::size_t>(a - 'A') * kLetras + static_cast<std::size_t>(b - 'A')];
 }
 
 } // namespace
 
 int ValidaDigitos(std::string_view campo) {
-    for (const char c : campo)
-        if (!EhDigito(c)) return 3;
-    return 1;
+    return SoAlgarismos(campo) ? 1 : 3;
 }
 
 int ValidaNumero(std::string_view campo) {
@@ -106,10 +118,7 @@ int ValidaCodigo(std::string_view campo, const ListaCodigos& lista) {
 }
 
 int ValidaUF(const ContextoCampos& contexto, std::string_view uf) {
-    bool listada = false;
-    for (std::size_t i = 0; i + 2 <= kUFs.size(); i += 3)
-        if (IguaisSemCaixa(uf, kUFs.substr(i, 2))) listada = true;
-    if (!listada) return 4;
+    if (!UFListada(uf)) return 4;
     // "EX" before the header's state: a header that names EX is refused by its own check (result 3).
     if (IguaisSemCaixa(uf, "EX")) return 3;
     return IguaisSemCaixa(uf, contexto.uf) ? 1 : 2;

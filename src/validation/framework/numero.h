@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "base/algarismos.h"
 #include "base/cp1252.h"
 
 namespace quivelar {
@@ -13,15 +14,10 @@ namespace quivelar {
 // The value of a field of decimal digits, blanks around them allowed ("  0012" reads 12). Empty when the
 // field is blank, holds any other character (a sign, a decimal separator, a blank between digits) or has more
 // than 18 digits.
-[[nodiscard]] constexpr std::optional<std::int64_t> LeInteiro(std::string_view campo) {
+[[nodiscard]] inline std::optional<std::int64_t> LeInteiro(std::string_view campo) {
     const std::string_view digitos = SemBrancos(campo);
-    if (digitos.empty() || digitos.size() > 18) return std::nullopt;
-    std::int64_t valor = 0;
-    for (const char c : digitos) {
-        if (c < '0' || c > '9') return std::nullopt;
-        valor = valor * 10 + (c - '0');
-    }
-    return valor;
+    if (digitos.empty() || digitos.size() > 18 || !SoAlgarismos(digitos)) return std::nullopt;
+    return static_cast<std::int64_t>(ValorAlgarismos(digitos));
 }
 
 } // namespace quivelar
