@@ -8,8 +8,10 @@
 
 namespace quivelar {
 
-// Shows "ARQUIVO NÃO ENCONTRADO" and returns false when no file exists at the chosen path.
-[[nodiscard]] bool ArquivoEscolhidoExiste(Interacao& interacao, const std::filesystem::path& arquivo);
+// Whether the chosen path names a regular file. Shows "ARQUIVO NÃO ENCONTRADO" when nothing exists there and
+// "ARQUIVO INVÁLIDO" when what is there is a folder, a device or a named pipe, which would be read forever
+// or not at all.
+[[nodiscard]] bool ArquivoEscolhidoLegivel(Interacao& interacao, const std::filesystem::path& arquivo);
 
 // Validates `arquivo` (already chosen). True when a validation ran to its end and its results are in the
 // session; false when it was refused or cancelled (a message said why).

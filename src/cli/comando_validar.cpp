@@ -8,6 +8,7 @@
 #include "base/erro.h"
 #include "cli/interacao_terminal.h"
 #include "cli/json.h"
+#include "cli/saidas.h"
 #include "reports/veredito.h"
 #include "validation/framework/critica.h"
 
@@ -115,11 +116,17 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
         return CodigoSaida::USO_INCORRETO;
     }
 #endif
+    const SaidaPedida saidas[] = {
+        {"--resumo", opcoes.resumo_pdf}, {"--criticas", opcoes.criticas_pdf}, {"--cfop", opcoes.cfop_pdf}};
+    if (const std::string conflito = ConfereSaidas(opcoes.arquivo, saidas); !conflito.empty()) {
+        erro << "quivelar: " << conflito << '\n';
+        return CodigoSaida::USO_INCORRETO;
+    }
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
     Sessao sessao(interacao, relogio, PastaPrograma());
 
-    if (!ArquivoEscolhidoExiste(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
+    if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
         return CodigoSaida::CANCELADO;
 
     std::vector<Critica> criticas;
