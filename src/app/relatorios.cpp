@@ -5,6 +5,7 @@
 #include "base/erro.h"
 #include "reports/cfop.h"
 #include "reports/criticas.h"
+#include "reports/gia.h"
 #include "reports/pagina.h"
 
 namespace quivelar {
@@ -15,6 +16,7 @@ void PreparaRelatorioAtual(Sessao& sessao, TipoRelatorio tipo) {
     estado.fonte.clear();
     if (EhCriticas(tipo)) estado.fonte = PreparaCriticas(tipo, sessao.pastas.temp, sessao.dados);
     if (tipo == TipoRelatorio::CFOP) estado.fonte = PreparaCFOP(sessao.pastas.temp, sessao.dados);
+    if (tipo == TipoRelatorio::GIA) estado.fonte = PreparaGIA(sessao.pastas.temp, sessao.dados);
     ContaPaginas(estado);
 }
 
@@ -25,7 +27,7 @@ void MostraResumo(Sessao& sessao, const MostraRelatorio& mostra) {
 
 void PreparaRelatorio(Sessao& sessao, int escolha, const MostraRelatorio& mostra) {
     const auto tipo = static_cast<TipoRelatorio>(escolha + 1);
-    if (!EhCriticas(tipo) && tipo != TipoRelatorio::CFOP) return;
+    if (!EhCriticas(tipo) && tipo != TipoRelatorio::CFOP && tipo != TipoRelatorio::GIA) return;
     try {
         PreparaRelatorioAtual(sessao, tipo);
     } catch (const ErroSistema& erro) {

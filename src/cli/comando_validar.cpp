@@ -9,6 +9,7 @@
 #include "cli/interacao_terminal.h"
 #include "cli/json.h"
 #include "cli/saidas.h"
+#include "reports/resultados.h"
 #include "reports/veredito.h"
 #include "validation/framework/critica.h"
 
@@ -61,7 +62,8 @@ void ImprimeJson(std::ostream& saida, std::string_view veredito, const Totais& t
 }
 
 bool PedePdf(const OpcoesValidar& opcoes) {
-    return !opcoes.resumo_pdf.empty() || !opcoes.criticas_pdf.empty() || !opcoes.cfop_pdf.empty();
+    return !opcoes.resumo_pdf.empty() || !opcoes.criticas_pdf.empty() || !opcoes.cfop_pdf.empty() ||
+           !opcoes.gia_pdf.empty();
 }
 
 #ifdef QUIVELAR_COM_JANELA
@@ -78,8 +80,14 @@ TipoRelatorio TipoCriticas(SelecaoCriticas selecao) {
 }
 
 // Writes the requested reports of the validation in `sessao` as PDF files; false (the error shown) when one
-// could not be written.
+// could not be written, or when the GIA summary is asked of a file the results window does not offer it for:
+// then none is written.
 bool GravaPdfs(Sessao& sessao, const OpcoesValidar& opcoes, std::ostream& erro) {
+    if (!opcoes.gia_pdf.empty() && !ResumoGIADisponivel(sessao.dados)) {
+        erro << "quivelar: o resumo da GIA só existe para arquivos de CFOP com quatro algarismos ou de "
+                "período a partir de 2003; nenhum PDF foi gravado.\n";
+        return false;
+    }
     std::vector<PedidoPdf> pedidos;
     try {
         if (!opcoes.resumo_pdf.empty()) {
@@ -93,6 +101,10 @@ bool GravaPdfs(Sessao& sessao, const OpcoesValidar& opcoes, std::ostream& erro) 
         if (!opcoes.cfop_pdf.empty()) {
             PreparaRelatorioAtual(sessao, TipoRelatorio::CFOP);
             pedidos.push_back({sessao.relatorio, opcoes.cfop_pdf});
+        }
+        if (!opcoes.gia_pdf.empty()) {
+            PreparaRelatorioAtual(sessao, TipoRelatorio::GIA);
+            pedidos.push_back({sessao.relatorio, opcoes.gia_pdf});
         }
     } catch (const ErroSistema& e) {
         MostraErroInesperado(sessao.interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
@@ -112,12 +124,14 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
 #ifndef QUIVELAR_COM_JANELA
     if (PedePdf(opcoes)) {
         erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF "
-                "(--resumo, --criticas, --cfop).\n";
+                "(--resumo, --criticas, --cfop, --gia).\n";
         return CodigoSaida::USO_INCORRETO;
     }
 #endif
-    const SaidaPedida saidas[] = {
-        {"--resumo", opcoes.resumo_pdf}, {"--criticas", opcoes.criticas_pdf}, {"--cfop", opcoes.cfop_pdf}};
+    const SaidaPedida saidas[] = {{"--resumo", opcoes.resumo_pdf},
+                                  {"--criticas", opcoes.criticas_pdf},
+                                  {"--cfop", opcoes.cfop_pdf},
+                                  {"--gia", opcoes.gia_pdf}};
     if (const std::string conflito = ConfereSaidas(opcoes.arquivo, saidas); !conflito.empty()) {
         erro << "quivelar: " << conflito << '\n';
         return CodigoSaida::USO_INCORRETO;

@@ -1,7 +1,7 @@
 // `quivelar validar ARQUIVO [--json] [--resumo SAIDA.pdf] [--criticas SAIDA.pdf [--selecao ...]] [--cfop
-// SAIDA.pdf]`: validates a file as the window's validation command does and prints the verdict, the totals
-// and the findings; writes the validation summary, the critique report and the CFOP report as PDF files when
-// asked.
+// SAIDA.pdf] [--gia SAIDA.pdf]`: validates a file as the window's validation command does and prints the
+// verdict, the totals and the findings; writes the validation summary, the critique report, the CFOP report
+// and the GIA summary as PDF files when asked.
 #pragma once
 
 #include <filesystem>
@@ -28,6 +28,7 @@ struct OpcoesValidar {
     std::filesystem::path criticas_pdf; // empty: no critique report
     SelecaoCriticas selecao = SelecaoCriticas::TODAS;
     std::filesystem::path cfop_pdf; // empty: no CFOP report
+    std::filesystem::path gia_pdf;  // empty: no GIA summary
 };
 
 [[nodiscard]] CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida,

@@ -33,6 +33,8 @@ int ExecutaLinhaComando(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(selecoes, CLI::ignore_case))
         ->needs("--criticas");
     cmd_validar->add_option("--cfop", validar.cfop_pdf, "Grava o relatório de CFOP neste arquivo PDF");
+    cmd_validar->add_option("--gia", validar.gia_pdf,
+                            "Grava o resumo da GIA neste arquivo PDF, uma página por mês do período");
 
     OpcoesRelatorio relatorio;
     auto* cmd_relatorio = app.add_subcommand(

@@ -1,8 +1,6 @@
 #include "reports/cfop.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 
@@ -10,6 +8,7 @@
 #include "base/cp1252.h"
 #include "reports/desenho.h"
 #include "reports/formato.h"
+#include "reports/identificacao.h"
 #include "reports/pagina.h"
 #include "validation/framework/numero.h"
 
@@ -28,20 +27,13 @@ constexpr std::array<ColunaCFOP, 8> kValores = {
 constexpr std::size_t kLarguraLinha = 90;
 constexpr std::size_t kLarguraCodigo = 4;
 
-// `texto` left-aligned in `largura` columns: blank-filled or cut.
-void Acrescenta(std::string& linha, std::string_view texto, std::size_t largura) {
-    const std::string_view cabe = texto.substr(0, largura);
-    linha.append(cabe);
-    linha.append(largura - cabe.size(), ' ');
-}
-
 // Appends one `RegistroCFOP` with `codigo` and the eight values, adding each value as written to `somas`.
 void EscreveLinha(std::string& saida, std::string_view codigo, const std::array<double, 8>& valores,
                   std::array<double, 8>& somas) {
-    Acrescenta(saida, codigo, kLarguraCodigo);
+    AcrescentaCampo(saida, codigo, kLarguraCodigo);
     for (std::size_t i = 0; i < valores.size(); ++i) {
         const std::size_t inicio = saida.size();
-        Acrescenta(saida, TextoDecimal(valores[i]), kValores[i].largura);
+        AcrescentaCampo(saida, TextoDecimal(valores[i]), kValores[i].largura);
         somas[i] += LeTextoDecimal(std::string_view(saida).substr(inicio, kValores[i].largura));
     }
 }
@@ -65,28 +57,6 @@ std::string ContagemMostrada(std::string_view texto) {
 
 } // namespace
 
-std::string TextoDecimal(double valor) {
-    if (!std::isfinite(valor) || valor == 0) return "0";
-    std::array<char, 64> buffer{};
-    const auto [fim, erro] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor, std::chars_format::general, 15);
-    if (erro != std::errc{}) return "0";
-    std::string texto(buffer.data(), fim);
-    for (char& c : texto) {
-        if (c == '.') c = ',';
-        if (c == 'e') c = 'E';
-    }
-    return texto;
-}
-
-double LeTextoDecimal(std::string_view texto) {
-    std::string numero(SemBrancos(texto));
-    std::replace(numero.begin(), numero.end(), ',', '.');
-    double valor = 0;
-    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
-    return erro == std::errc{} && fim == numero.data() + numero.size() ? valor : 0.0;
-}
-
 std::filesystem::path PreparaCFOP(const std::filesystem::path& pasta, DadosValidacao& dados) {
     ListaCFOP& lista = dados.lista_cfop;
     const TotaisCFOP& totais = dados.totais_cfop;
@@ -106,9 +76,9 @@ std::filesystem::path PreparaCFOP(const std::filesystem::path& pasta, DadosValid
                     totais.Valor(tipo, d, c);
         EscreveLinha(saida, codigo, valores, somas);
     }
-    Acrescenta(saida, "TOT.", kLarguraCodigo);
+    AcrescentaCampo(saida, "TOT.", kLarguraCodigo);
     for (std::size_t i = 0; i < somas.size(); ++i)
-        Acrescenta(saida, TextoDecimal(somas[i]), kValores[i].largura);
+        AcrescentaCampo(saida, TextoDecimal(somas[i]), kValores[i].largura);
 
     const auto caminho = pasta / kNomeTrabalhoCFOP;
     GravaArquivoAtomico(caminho, saida);
@@ -120,7 +90,6 @@ void PaginaCFOP(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidaca
     constexpr std::array<double, 10> kC = {1, 6, 11, 23, 35, 46, 51, 63, 75, 86};
     constexpr double kDireita = 85;
     const double m = estado.margem_esquerda;
-    const Registro& r10 = dados.registro10;
 
     const double tamanho = alvo.TamanhoFonte();
     alvo.DefineTamanhoFonte(tamanho + kAumentoTitulo);
@@ -130,13 +99,7 @@ void PaginaCFOP(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidaca
     alvo.Imprime(TextoNumero(estado.total_paginas));
     alvo.DefineTamanhoFonte(tamanho);
 
-    ImprimeEm(alvo, m, 3, "- Origem dos dados: " + MinusculasCp1252(SemBrancos(dados.controle.origem_dados)));
-    ImprimeEm(alvo, m, 4, TextoValidacaoRealizada(dados.controle));
-    ImprimeEm(alvo, m, 5,
-              "- Arquivo atual: " + MinusculasCp1252(Utf8ParaCp1252(dados.arquivo_trabalho.string())));
-    ImprimeEm(alvo, m, 6,
-              "- Cad. ICMS: " + std::string(SemBrancos(r10.Campo(17, 14))) +
-                  std::string("  Razão Social: "_cp) + MaiusculasCp1252(SemBrancos(r10.Campo(31, 35))));
+    ImprimeIdentificacao(alvo, m, 3, dados);
     alvo.Linha(m, 3, m + kDireita, 3);
 
     ImprimeEm(alvo, m + 18, 7, "E   N   T   R   A   D   A   S");

@@ -18,17 +18,12 @@
 
 #include "reports/canvas.h"
 #include "reports/estado_relatorio.h"
+#include "reports/formato.h"
 #include "validation/framework/dados_validacao.h"
 
 namespace quivelar {
 
 inline constexpr std::string_view kNomeTrabalhoCFOP = "cfop.tmp";
-
-// A number as the work files write it: up to 15 significant digits, a comma before the decimals, none when
-// it is whole ("1234,5", "100", "0"), an exponent from 1E+15.
-[[nodiscard]] std::string TextoDecimal(double valor);
-// The number of such a text, blanks around it allowed; 0 when it reads as no number.
-[[nodiscard]] double LeTextoDecimal(std::string_view texto);
 
 // Builds "cfop.tmp" in `pasta` from the CFOP totals of `dados` and returns its path. `ListaCFOP` is sorted
 // into ascending text order first, and stays so. Throws ErroSistema when the file cannot be written.

@@ -1,5 +1,6 @@
 #include "reports/formato.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -137,6 +138,34 @@ std::string TextoValidacaoRealizada(const CabecalhoControle& controle) {
     texto += " às "_cp;
     texto += data_hora.size() >= 8 ? data_hora.substr(data_hora.size() - 8) : data_hora;
     return texto;
+}
+
+std::string TextoDecimal(double valor) {
+    if (!std::isfinite(valor) || valor == 0) return "0";
+    std::array<char, 64> buffer{};
+    const auto [fim, erro] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), valor, std::chars_format::general, 15);
+    if (erro != std::errc{}) return "0";
+    std::string texto(buffer.data(), fim);
+    for (char& c : texto) {
+        if (c == '.') c = ',';
+        if (c == 'e') c = 'E';
+    }
+    return texto;
+}
+
+double LeTextoDecimal(std::string_view texto) {
+    std::string numero(SemBrancos(texto));
+    std::replace(numero.begin(), numero.end(), ',', '.');
+    double valor = 0;
+    const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    return erro == std::errc{} && fim == numero.data() + numero.size() ? valor : 0.0;
+}
+
+void AcrescentaCampo(std::string& linha, std::string_view texto, std::size_t largura) {
+    const std::string_view cabe = texto.substr(0, largura);
+    linha.append(cabe);
+    linha.append(largura - cabe.size(), ' ');
 }
 
 } // namespace quivelar

@@ -43,4 +43,13 @@ inline constexpr std::string_view kVersaoQuivelar = "versão 5.2"_cp;
 // (second character the major version, third and fourth the minor one) and the validation date and time.
 [[nodiscard]] std::string TextoValidacaoRealizada(const CabecalhoControle& controle);
 
+// A number as the work files write it: up to 15 significant digits, a comma before the decimals, none when
+// it is whole ("1234,5", "100", "0"), an exponent from 1E+15.
+[[nodiscard]] std::string TextoDecimal(double valor);
+// The number of such a text, blanks around it allowed; 0 when it reads as no number.
+[[nodiscard]] double LeTextoDecimal(std::string_view texto);
+
+// Appends `texto` to a work-file line, left-aligned in `largura` columns: blank-filled or cut.
+void AcrescentaCampo(std::string& linha, std::string_view texto, std::size_t largura);
+
 } // namespace quivelar

@@ -2,6 +2,7 @@
 
 #include "reports/cfop.h"
 #include "reports/criticas.h"
+#include "reports/gia.h"
 #include "reports/resumo.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/critica.h"
@@ -71,6 +72,9 @@ void DesenhaPagina(Canvas& alvo, EstadoRelatorio& estado, const DadosValidacao& 
         break;
     case TipoRelatorio::CFOP:
         PaginaCFOP(alvo, estado, dados);
+        break;
+    case TipoRelatorio::GIA:
+        PaginaGIA(alvo, estado, dados);
         break;
     default:
         break;

@@ -30,6 +30,10 @@ std::string TextoConvenio(const Registro& r10) {
 
 } // namespace
 
+bool ResumoGIADisponivel(const DadosValidacao& dados) {
+    return dados.cfop_quatro_digitos || dados.registro10.Campo(108, 4) >= "2003";
+}
+
 ConteudoResultados MontaResultados(const DadosValidacao& dados, std::string_view nome_midia) {
     const Registro& r10 = dados.registro10;
     const int total = ColunaTotalDosDados(dados);
@@ -66,7 +70,7 @@ ConteudoResultados MontaResultados(const DadosValidacao& dados, std::string_view
     c.veredito = VereditoDe(dados);
     c.texto_veredito = std::string(TextoVeredito(c.veredito));
     c.midia_disponivel = c.veredito != Veredito::REJEITADO;
-    c.gia_disponivel = dados.cfop_quatro_digitos || r10.Campo(108, 4) >= "2003";
+    c.gia_disponivel = ResumoGIADisponivel(dados);
     return c;
 }
 

@@ -31,6 +31,9 @@ struct ConteudoResultados {
     bool gia_disponivel = false;   // "Resumo GIA": four-digit CFOP codes or a period from 2003
 };
 
+// "Resumo GIA" is offered for four-digit CFOP codes (`CFOPQuatroDigitos`) or a period from 2003.
+[[nodiscard]] bool ResumoGIADisponivel(const DadosValidacao& dados);
+
 // `nome_midia`: the separator and file name of the last media sent since the program started, or empty.
 [[nodiscard]] ConteudoResultados MontaResultados(const DadosValidacao& dados, std::string_view nome_midia);
 

@@ -124,11 +124,12 @@ void JanelaResultados::CriaControles() {
     connect(botao("Command1"), &QPushButton::clicked, this, &JanelaResultados::ResumoValidacao);
     connect(botao("Command2"), &QPushButton::clicked, this, &JanelaResultados::RelatorioCriticas);
     connect(botao("Command4"), &QPushButton::clicked, this, &JanelaResultados::ResumoCFOP);
+    connect(botao("Command5"), &QPushButton::clicked, this, &JanelaResultados::ResumoGIA);
     connect(botao("Command18"), &QPushButton::clicked, this, [this] { AbreAjuda(*this); });
     connect(botao("Command19"), &QPushButton::clicked, this, &QDialog::accept);
-    // The GIA summary and the media are not in this version yet.
-    for (const char* nome : {"Command5", "Command3"})
-        botao(nome)->setEnabled(false);
+    botao("Command5")->setEnabled(conteudo.gia_disponivel);
+    // The media is not in this version yet.
+    botao("Command3")->setEnabled(false);
 }
 
 void JanelaResultados::ExecutaRelatorio(const std::function<void()>& comando) {
@@ -152,6 +153,10 @@ void JanelaResultados::RelatorioCriticas() {
 
 void JanelaResultados::ResumoCFOP() {
     ExecutaRelatorio([this] { PreparaRelatorio(sessao_, 6, mostra_); });
+}
+
+void JanelaResultados::ResumoGIA() {
+    ExecutaRelatorio([this] { PreparaRelatorio(sessao_, 7, mostra_); });
 }
 
 void MostraResultados(Sessao& sessao, QWidget* pai) {

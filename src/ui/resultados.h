@@ -26,6 +26,8 @@ public:
     void RelatorioCriticas();
     // Command4, "Resumo CFOP".
     void ResumoCFOP();
+    // Command5, "Resumo GIA": enabled for four-digit CFOP codes or a period from 2003.
+    void ResumoGIA();
 
 private:
     void CriaControles();

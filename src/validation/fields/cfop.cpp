@@ -129,7 +129,7 @@ bool FormatoCFOP(std::string_view campo, bool& cfop_quatro_digitos) {
 }
 
 int ValidaCFOP(Geracao geracao, std::string_view campo, std::string_view data_documento,
-               bool& cfop_quatro_digitos) {
+               std::optional<bool>& formato) {
     const int numero = ValidaNumero(campo);
     if (numero == 3) return 10;
     if (numero == 2) return 9;
@@ -146,7 +146,17 @@ int ValidaCFOP(Geracao geracao, std::string_view campo, std::string_view data_do
     } else if (!marcado) {
         return 8;
     }
-    return FormatoCFOP(campo, cfop_quatro_digitos) ? PrimeiroDigito(codigo) : 8;
+    bool quatro_digitos = false;
+    formato = FormatoCFOP(campo, quatro_digitos);
+    return *formato ? PrimeiroDigito(codigo) : 8;
+}
+
+int ValidaCFOP(Geracao geracao, std::string_view campo, std::string_view data_documento,
+               bool& cfop_quatro_digitos) {
+    std::optional<bool> formato;
+    const int resultado = ValidaCFOP(geracao, campo, data_documento, formato);
+    if (formato) cfop_quatro_digitos = *formato;
+    return resultado;
 }
 
 } // namespace quivelar

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "validation/framework/geracao.h"
@@ -45,5 +46,9 @@ private:
 // their table does not mark. `FormatoCFOP` runs only on a marked four-digit code and sets the flag.
 [[nodiscard]] int ValidaCFOP(Geracao geracao, std::string_view campo, std::string_view data_documento,
                              bool& cfop_quatro_digitos);
+// The same check leaving the outcome of `FormatoCFOP` in `formato` (empty when it did not run), for a caller
+// that gives it to the shared flag later.
+[[nodiscard]] int ValidaCFOP(Geracao geracao, std::string_view campo, std::string_view data_documento,
+                             std::optional<bool>& formato);
 
 } // namespace quivelar

@@ -29,6 +29,7 @@ void LimpaDadosValidacao(DadosValidacao& dados) {
     dados.totais_registro_mes.Esvazia();
     dados.totais_cfop.Esvazia();
     dados.lista_cfop.Esvazia();
+    dados.totais_st53.Esvazia();
     dados.controle.EmBranco();
     dados.registro10.EmBranco();
     dados.registro11.EmBranco();

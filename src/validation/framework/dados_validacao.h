@@ -14,6 +14,7 @@
 #include "validation/framework/registro.h"
 #include "validation/framework/totais_cfop.h"
 #include "validation/framework/totais_mes.h"
+#include "validation/framework/totais_st53.h"
 
 namespace quivelar {
 
@@ -37,6 +38,7 @@ struct DadosValidacao {
     std::vector<Inventario> inventarios;
     ListaCFOP lista_cfop;
     TotaisCFOP totais_cfop;
+    TotaisST53 totais_st53;
 
     // Set when a CPF made of one repeated digit was accepted; cleared before each validation.
     bool cpf_repetido = false;
@@ -49,7 +51,8 @@ struct DadosValidacao {
                                                       const DadosValidacao& dados);
 
 // Resets what the reports read before a new run or a load (`LimpaDadosValidacao`): the count-table columns of
-// the previous file's generation, the month and CFOP totals, the control header and the header records.
+// the previous file's generation, the month, CFOP and record-53 totals, the control header and the header
+// records.
 void LimpaDadosValidacao(DadosValidacao& dados);
 
 } // namespace quivelar

@@ -18,6 +18,7 @@
 #include "validation/framework/mensagens.h"
 #include "validation/records/registro50.h"
 #include "validation/records/regras.h"
+#include "validation/records/serie_nota.h"
 
 namespace quivelar {
 
@@ -50,7 +51,6 @@ bool Nota50Lida::IEDoInformante(const Registro& cabecalho) const {
 
 namespace {
 
-constexpr std::string_view kSubitem1119 = " (veja subitem 11.1.9 do AnexoVI-RICMS/TV).";
 constexpr std::string_view kModeloFormatoG1 =
     "') em formato inválido (veja subitem 5.2.1 do AnexoVI-RICMS/TV)(veja subitem 5.2.1 do AnexoVI-RICMS/TV)"_cp;
 constexpr std::string_view kVerifique = "'), verifique se a informação está correta."_cp;
@@ -59,19 +59,8 @@ bool Entre(char c, std::string_view opcoes) {
     return opcoes.find(Maiuscula(c)) != std::string_view::npos;
 }
 
-// Step 1 of the newer layouts: true when the series ends the record's checks.
-bool SerieInvalida(const Nota50Lida& n, Achados50& achados) {
-    static constexpr std::array<std::string_view, 3> kMotivos = {"') não pode ser 0"_cp,
-                                                                 "') não pode ser 'UN'"_cp, "') inválida"_cp};
-    if (n.s_serie < 1 || n.s_serie > 3) return false;
-    achados.Rejeita(43, 45,
-                    Junta({"Série da Nota Fiscal ('"_cp, n.serie,
-                           kMotivos[static_cast<std::size_t>(n.s_serie - 1)], kSubitem1119}));
-    return true;
-}
-
 // The oldest layout's series and sub-series: leading blanks only.
-void SerieG1(ContextoValidacao& ctx, const Nota50Lida& n, Achados50& achados) {
+void SerieG1(ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     if (ValidaInicio(ctx, n.serie, kInicioTexto) == 2)
         achados.Rejeita(43, 45, Junta({"Série "_cp, msg::kIniciaComBranco}));
     if (ValidaInicio(ctx, n.subserie, kInicioTexto) == 2)
@@ -79,7 +68,7 @@ void SerieG1(ContextoValidacao& ctx, const Nota50Lida& n, Achados50& achados) {
 }
 
 // Step 3: false when the date keeps the record out of the CFOP totals.
-bool DataNoPeriodo(const ContextoValidacao& ctx, const Nota50Lida& n, Achados50& achados) {
+bool DataNoPeriodo(const ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     static constexpr std::string_view kData = "Data de Emissão ou Recebimento ('"_cp;
     const Registro& cabecalho = ctx.dados.registro10;
     switch (n.d_data) {
@@ -103,7 +92,7 @@ bool DataNoPeriodo(const ContextoValidacao& ctx, const Nota50Lida& n, Achados50&
     }
 }
 
-void Emitente(const Nota50Lida& n, Achados50& achados) {
+void Emitente(const Nota50Lida& n, Achados& achados) {
     const char emitente = n.r.Coluna(56);
     if (Entre(emitente, "PT")) return;
     achados.Rejeita(56, 56,
@@ -111,7 +100,7 @@ void Emitente(const Nota50Lida& n, Achados50& achados) {
                            "') inválido: informe 'P' ou 'T'(veja subitem 11.1.10 do AnexoVI-RICMS/TV)."_cp}));
 }
 
-void Numero(const Nota50Lida& n, Achados50& achados) {
+void Numero(const Nota50Lida& n, Achados& achados) {
     const std::string_view numero = n.Texto(n.numero);
     if (n.n_numero == 2)
         achados.Rejeita(n.numero.coluna, n.numero.Final(),
@@ -127,7 +116,7 @@ bool ModeloAceito(Geracao geracao, std::string_view m) {
     return m == "01" || m == "06" || m == "21" || m == "22" || (geracao == Geracao::G4 && m == "55");
 }
 
-void Modelo(const ContextoValidacao& ctx, const Nota50Lida& n, Achados50& achados) {
+void Modelo(const ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     if (ModeloAceito(ctx.geracao, n.modelo)) {
         // The oldest layout's own model rules, for documents of the period after February 1996.
         if (!n.g1 || n.d_data != 1 || n.data <= "19960229") return;
@@ -180,7 +169,7 @@ constexpr ValorPrincipal kBaseCalculo{"Base de Cálculo do ICMS"_cp,
 constexpr ValorPrincipal kValorICMS{
     "Valor do ICMS", "Valor do ICMS(posição 83 a 95): "_cp, "Valor do ICMS", {83, 13}};
 
-void RejeitaFormatoValor(const Nota50Lida& n, const ValorPrincipal& v, Achados50& achados) {
+void RejeitaFormatoValor(const Nota50Lida& n, const ValorPrincipal& v, Achados& achados) {
     achados.Rejeita(v.campo.coluna, v.campo.Final(),
                     Junta({v.nome, " ('", n.Texto(v.campo), "') ", msg::kFormatoInvalidoValor}));
 }
@@ -188,7 +177,7 @@ void RejeitaFormatoValor(const Nota50Lida& n, const ValorPrincipal& v, Achados50
 // Steps 7 and 8 (and, in G2, the ICMS value): a format finding for an amount not all digits. G2 then shows
 // the cancel box of the field and the record's checks end (true).
 bool FormatoValorEncerra(ContextoValidacao& ctx, const Nota50Lida& n, const ValorPrincipal& v,
-                         Achados50& achados) {
+                         Achados& achados) {
     RejeitaFormatoValor(n, v, achados);
     if (ctx.geracao != Geracao::G2) return false;
     ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
@@ -199,7 +188,7 @@ bool FormatoValorEncerra(ContextoValidacao& ctx, const Nota50Lida& n, const Valo
 }
 
 // Step 11: the four amounts of the document; the oldest layout has no too-high warnings.
-void Valores(const Nota50Lida& n, Achados50& achados) {
+void Valores(const Nota50Lida& n, Achados& achados) {
     struct Valor {
         Campo campo;
         std::string_view nome;
@@ -220,7 +209,7 @@ void Valores(const Nota50Lida& n, Achados50& achados) {
 }
 
 // Step 12: the rate, compared as text.
-void Aliquota(const Nota50Lida& n, Achados50& achados) {
+void Aliquota(const Nota50Lida& n, Achados& achados) {
     static constexpr std::string_view kAliquota = "Alíquota ('"_cp;
     const std::string_view aliquota = n.aliquota;
     if (ValidaDigitos(aliquota) == 3)
@@ -237,7 +226,7 @@ void Aliquota(const Nota50Lida& n, Achados50& achados) {
 }
 
 // Step 9, a cancelled document.
-void Cancelada(ContextoValidacao& ctx, const Nota50Lida& n, Achados50& achados) {
+void Cancelada(ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     if (n.f_cfop == 10)
         achados.Rejeita(n.cfop.coluna, n.cfop.Final(),
                         Junta({"CFOP ('", n.Texto(n.cfop), "') ", msg::kFormatoInvalidoValor}));
@@ -249,7 +238,7 @@ void Cancelada(ContextoValidacao& ctx, const Nota50Lida& n, Achados50& achados) 
 }
 
 // Step 9c, the registration of a party of a state. False when a zero CNPJ ends the record's checks.
-bool InscricaoDeEstado(const ContextoValidacao& ctx, const Nota50Lida& n, Achados50& achados) {
+bool InscricaoDeEstado(const ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     const Registro& cabecalho = ctx.dados.registro10;
     if (cabecalho.Campo(108, 6) >= "200404" && n.c_cnpj == 3) {
         achados.Rejeita(3, 16, Junta({"CNPJ ('", n.cnpj, "') campo numérico zerado."_cp}));
@@ -284,7 +273,7 @@ bool InscricaoDeEstado(const ContextoValidacao& ctx, const Nota50Lida& n, Achado
 }
 
 // Step 9, a normal document. False when a zero CNPJ ends the record's checks.
-bool Normal(ContextoValidacao& ctx, Nota50Lida& n, bool soma_totais, Achados50& achados) {
+bool Normal(ContextoValidacao& ctx, Nota50Lida& n, bool soma_totais, Achados& achados) {
     const Registro& cabecalho = ctx.dados.registro10;
     if (n.c_cnpj == 1 && n.CNPJDoInformante(cabecalho))
         achados.Adverte(3, 16, Junta({"CNPJ ('", n.cnpj, "') igual ao informado no registro tipo 10."}));
@@ -336,7 +325,7 @@ bool SituacaoSemChecagem(Geracao geracao, const Nota50Lida& n) {
 }
 
 // Step 9. False when the record's checks end.
-bool PorSituacao(ContextoValidacao& ctx, Nota50Lida& n, bool soma_totais, Achados50& achados) {
+bool PorSituacao(ContextoValidacao& ctx, Nota50Lida& n, bool soma_totais, Achados& achados) {
     if (n.situacao == 'S') {
         Cancelada(ctx, n, achados);
         return true;
@@ -358,14 +347,14 @@ bool PorSituacao(ContextoValidacao& ctx, Nota50Lida& n, bool soma_totais, Achado
 void ValidaRegistro50(ContextoValidacao& ctx) {
     using namespace registro50;
     Nota50Lida n(ctx, ctx.linha_atual);
-    Achados50 achados(ctx, n.Texto(n.numero));
+    Achados achados(ctx, n.Texto(n.numero));
 
     if (n.g1) {
         SerieG1(ctx, n, achados);
         if (n.c_cnpj == 5)
             achados.Rejeita(3, 16, Junta({"CNPJ ('", n.cnpj, "') ", msg::kFormatoInvalidoValor}));
     } else {
-        if (SerieInvalida(n, achados)) return;
+        if (regras::RejeitaSerieNota(n.s_serie, n.serie, {43, 3}, achados)) return;
         if (n.c_cnpj == 5) {
             achados.Rejeita(3, 16,
                             Junta({"CNPJ ('", n.cnpj, "') campo numérico com caracteres em branco."_cp}));

@@ -1,22 +1,18 @@
-// The pieces of the type-50 rule that its units share: the record's fields and field results read once, the
-// findings carrying the record's document number, and the CFOP judgement with the CFOP totals
-// (registro50_cfop.cpp). The rule itself is `ValidaRegistro50` (regras.h, registro50.cpp).
+// The pieces of the type-50 rule that its units share: the record's fields and field results read once, and
+// the CFOP judgement with the CFOP totals (registro50_cfop.cpp). The rule itself is `ValidaRegistro50`
+// (regras.h, registro50.cpp).
 #pragma once
 
-#include <initializer_list>
-#include <string>
 #include <string_view>
 
 #include "validation/framework/contexto.h"
+#include "validation/records/pecas_regras.h"
 
 namespace quivelar::registro50 {
 
-// A field by its first column (1-based) and width.
-struct Campo {
-    int coluna = 0;
-    int largura = 0;
-    [[nodiscard]] int Final() const { return coluna + largura - 1; }
-};
+using regras::Achados;
+using regras::Campo;
+using regras::Junta;
 
 // The type-50 record of the run's generation: its fields and the results of the field checks made before
 // the first step. The oldest layout has a sub-series, a three-digit CFOP and no issuer.
@@ -37,32 +33,8 @@ struct Nota50Lida {
     [[nodiscard]] bool IEDoInformante(const Registro& cabecalho) const;
 };
 
-// The record's findings, each with the document number as its reference.
-class Achados50 {
-public:
-    Achados50(ContextoValidacao& ctx, std::string_view documento) : ctx_(ctx), documento_(documento) {}
-    void Rejeita(int inicio, int fim, std::string_view texto) {
-        ctx_.GravaCritica(Status::REJEICAO, documento_, inicio, fim, texto);
-    }
-    void Adverte(int inicio, int fim, std::string_view texto) {
-        ctx_.GravaCritica(Status::ADVERTENCIA, documento_, inicio, fim, texto);
-    }
-
-private:
-    ContextoValidacao& ctx_;
-    std::string_view documento_;
-};
-
-// The pieces of a message, one after the other.
-[[nodiscard]] inline std::string Junta(std::initializer_list<std::string_view> partes) {
-    std::string texto;
-    for (const std::string_view parte : partes)
-        texto.append(parte);
-    return texto;
-}
-
 // Judges the CFOP of a normal document whose date lies in the period and whose amounts are all digits: the
 // transport, state and code findings, then its document and amounts added to the CFOP totals of its group.
-void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& nota, Achados50& achados);
+void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& nota, Achados& achados);
 
 } // namespace quivelar::registro50

@@ -41,7 +41,7 @@ bool Transporte(const ContextoValidacao& ctx, const Nota50Lida& n, int grupo) {
 
 } // namespace
 
-void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& n, Achados50& achados) {
+void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     const std::string_view cfop = n.Texto(n.cfop);
     const int inicio = n.cfop.coluna;
     const int fim = n.cfop.Final();

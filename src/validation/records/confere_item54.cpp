@@ -1,0 +1,79 @@
+// The matches of a type-54 item: with its invoice among the type-50 records read before it, whose situation
+// then decides whether the item enters the value sums, and with its product among the type-75 records of the
+// whole file, which the product check at the end of the file reads as used.
+#include "base/cp1252.h"
+#include "validation/records/confere_nota50.h"
+#include "validation/records/registros54_56.h"
+#include "validation/records/regras.h"
+
+namespace quivelar {
+
+namespace {
+
+ChaveIndice ChaveDoItem(const regras::Colunas54& c, const Registro& r) {
+    const std::string_view cnpj = r.Campo(3, 14);
+    if (c.subserie.largura != 0)
+        return ChaveNota50G1(c.subserie.De(r), c.serie.De(r), c.cfop.De(r), cnpj, c.numero.De(r));
+    return ChaveNota50(c.serie.De(r), c.cfop.De(r), cnpj, c.numero.De(r));
+}
+
+} // namespace
+
+void ConfereRegistro54(ContextoValidacao& ctx) {
+    using namespace regras;
+    const Registro& r = ctx.registro54;
+    const Colunas54& c = Colunas54De(ctx.geracao);
+    Achados achados(ctx, c.numero.De(r));
+    const auto& indices = ctx.indices;
+
+    const std::int32_t primeira = BuscaChave(indices.indice50, ChaveDoItem(c, r));
+    if (primeira == 0) {
+        achados.Rejeita(
+            3, 34,
+            "Não foi encontrado Registro Tipo 50 com informações iguais as informadas nos campos 02 "_cp
+            "a 07.");
+        return;
+    }
+    // The charges of the invoice (991 to 999) need only its model; the other items its model and rate.
+    const std::string_view modelo = r.Campo(17, 2);
+    const std::string_view aliquota = r.Campo(123, 4);
+    const bool encargo = ItemDeEncargo(c.item.De(r));
+    bool aliquota_diverge = false;
+    const RegistroArmazem<Nota50>* ultima = nullptr;
+    for (const auto& [numero, registro] : Cadeia(indices.armazem50, primeira)) {
+        const Nota50& nota = registro.campos;
+        ctx.situacao_nota50 = nota.situacao;
+        ultima = &registro;
+        if (!IguaisSemCaixa(modelo, nota.modelo.Texto())) continue;
+        if (encargo || aliquota == nota.aliquota.Texto()) return;
+        aliquota_diverge = true;
+    }
+    const Nota50& nota = ultima->campos;
+    if (aliquota_diverge)
+        achados.Rejeita(123, 126,
+                        TextoDiverge("Alíquota ('"_cp, aliquota, ultima->linha, nota.aliquota.Texto()));
+    else
+        achados.Rejeita(17, 18, TextoDiverge("Modelo ('", modelo, ultima->linha, nota.modelo.Texto()));
+}
+
+void ConfereProduto54(ContextoValidacao& ctx) {
+    using namespace regras;
+    const Registro& r = ctx.registro54;
+    const Colunas54& c = Colunas54De(ctx.geracao);
+    const std::string_view produto = c.produto.De(r);
+    auto& indices = ctx.indices;
+
+    std::int32_t numero = BuscaChave(indices.indice75, produto);
+    if (numero == 0) {
+        Achados(ctx, c.numero.De(r))
+            .Rejeita(c.produto,
+                     Junta({"Não foi encontrado Registro Tipo 75 com informações iguais às do campo 9 "_cp
+                            "(código do produto ou serviço= '"_cp,
+                            produto, "')."}));
+        return;
+    }
+    while (numero != 0)
+        numero = MarcaArmazem(indices.armazem75, numero).proximo;
+}
+
+} // namespace quivelar

@@ -1,0 +1,159 @@
+// The type-54 rule: one item of an invoice. Its checks run in a fixed order:
+//
+//   1  series              an invalid series ends the record's checks
+//   2  the amounts         not all digits
+//   3  tax situation       blank only for the items of charges (991 to 999); G3 and G2 allow no blank
+//   4  item number         an item of a product needs its code; items 994 to 996 do not exist (G2 has them)
+//   5  product code        starting with a blank
+//
+// The oldest layout has no series and no tax situation, and its own item rule. The order check matches the
+// item with its invoice (`ConfereRegistro54`) before this rule runs; the driver then looks its product up
+// (`ConfereProduto54`).
+#include <array>
+
+#include "base/algarismos.h"
+#include "base/cp1252.h"
+#include "validation/fields/campos.h"
+#include "validation/framework/mensagens.h"
+#include "validation/framework/numero.h"
+#include "validation/records/registros54_56.h"
+#include "validation/records/regras.h"
+#include "validation/records/serie_nota.h"
+
+namespace quivelar {
+
+namespace regras {
+
+namespace {
+
+constexpr Colunas54 kColunas{{19, 3}, {}, {22, 6}, {28, 4}, {35, 3}, {38, 14}, {52, 11}};
+constexpr Colunas54 kColunasG1{{19, 3}, {22, 2}, {24, 6}, {30, 3}, {33, 3}, {36, 14}, {50, 13}};
+constexpr Campo kSituacaoTributaria{32, 3};
+
+// The amounts after the quantity, to the end of the record.
+struct Valor54 {
+    Campo campo;
+    std::string_view rotulo;
+};
+constexpr std::array<Valor54, 6> kValores = {{
+    {{63, 12}, "Valor do Produto ('"},
+    {{75, 12}, "Valor do Desconto / Despesa Acessória ('"_cp},
+    {{87, 12}, "Valor Base de Cálculo do ICMS ('"_cp},
+    {{99, 12}, "Base de Cálculo do ICMS para Substituição Tributária ('"_cp},
+    {{111, 12}, "Valor do IPI ('"},
+    {{123, 4}, "Alíquota do ICMS ('"_cp},
+}};
+
+// Bit 0 the quantity, then one bit for each of `kValores`.
+unsigned Formatos(const Registro& r, Campo quantidade) {
+    // A valid item is digits from its quantity to the end of the record: one test.
+    if (SoAlgarismos(r.Campo(quantidade.coluna, kColunasRegistro + 1 - quantidade.coluna))) return 0;
+    unsigned formatos = SoAlgarismos(quantidade.De(r)) ? 0 : 1;
+    for (std::size_t i = 0; i < kValores.size(); ++i)
+        if (!SoAlgarismos(kValores[i].campo.De(r))) formatos |= 2U << i;
+    return formatos;
+}
+
+} // namespace
+
+const Colunas54& Colunas54De(Geracao geracao) {
+    return geracao == Geracao::G1 ? kColunasG1 : kColunas;
+}
+
+bool ItemDeEncargo(std::string_view item) {
+    const auto numero = LeInteiro(item);
+    return numero && *numero >= 991 && *numero <= 999;
+}
+
+Item54Lido::Item54Lido(const ContextoCampos& campos, const Registro& registro)
+    : r(registro), geracao(campos.geracao), c(Colunas54De(geracao)),
+      s_serie(geracao == Geracao::G1 ? 0 : ValidaSerie(c.serie.De(r))), formatos(Formatos(r, c.quantidade)),
+      n_item(ValidaNumero(c.item.De(r))),
+      i_produto(geracao == Geracao::G1 ? ValidaInicio(c.produto.De(r))
+                                       : ValidaInicio(c.produto.De(r), kInicioTexto)),
+      produto_branco(SoBrancos(c.produto.De(r))) {}
+
+namespace {
+
+// Step 2.
+void Formatos(const Item54Lido& n, Achados& achados) {
+    if (n.formatos == 0) return;
+    const auto rejeita = [&](Campo campo, std::string_view rotulo) {
+        achados.Rejeita(campo, Junta({rotulo, campo.De(n.r), "') ", msg::kFormatoInvalidoValor}));
+    };
+    if (n.formatos & 1U) rejeita(n.c.quantidade, "Quantidade ('");
+    for (std::size_t i = 0; i < kValores.size(); ++i)
+        if (n.formatos & (2U << i)) rejeita(kValores[i].campo, kValores[i].rotulo);
+}
+
+// Step 3, with an empty document reference.
+void SituacaoTributaria(const Item54Lido& n, Achados achados) {
+    static constexpr std::string_view kRotulo = "Código Situação Tributária ('"_cp;
+    const std::string_view cst = kSituacaoTributaria.De(n.r);
+    if (SoAlgarismos(cst)) {
+        const bool invalida =
+            cst[2] >= '2' || (n.geracao == Geracao::G4 ? cst > "290" : cst.substr(0, 2) > "29");
+        if (invalida)
+            achados.Adverte(
+                kSituacaoTributaria,
+                Junta({kRotulo, cst, "') inválida (veja subitem 14.1.4 do AnexoVI-RICMS/TV)."_cp}));
+        return;
+    }
+    if (n.geracao != Geracao::G4 || !SoBrancos(cst)) {
+        achados.Rejeita(
+            kSituacaoTributaria,
+            Junta({kRotulo, cst, "') em formato inválido (veja subitem 14.1.4 do AnexoVI-RICMS/TV)."_cp}));
+        return;
+    }
+    const std::string_view item = n.c.item.De(n.r);
+    if (n.n_item == 3 || item <= "990")
+        achados.Rejeita(kSituacaoTributaria,
+                        Junta({kRotulo, cst,
+                               "') inválida para a operação (veja subitem 14.1.4, da Tabela I, do "_cp
+                               "AnexoVI-RICMS/TV)."}));
+}
+
+// The oldest layout's item rule: digits; a product for the items 001 to 990; of the others only 991, 992 and
+// 999.
+void NumeroItemG1(const Item54Lido& n, Achados& achados) {
+    const Campo campo = n.c.item;
+    const std::string_view item = campo.De(n.r);
+    if (!SoAlgarismos(item)) {
+        achados.Rejeita(campo, Junta({"Número do Item ('"_cp, item, "') ", msg::kFormatoInvalidoValor}));
+        return;
+    }
+    const auto numero = ValorAlgarismos(item);
+    if (numero >= 1 && numero <= 990) {
+        if (n.produto_branco)
+            achados.Rejeita(
+                n.c.produto,
+                "Código do Produto ou Serviço não foi informado, o preenchimento é obrigatório."_cp);
+    } else if (numero != 991 && numero != 992 && numero != 999) {
+        achados.Rejeita(campo, Junta({"Número do Item ('"_cp, item,
+                                      "') inválido (veja subitem 14.1.5 do AnexoVI-RICMS/TV)."_cp}));
+    }
+}
+
+} // namespace
+
+} // namespace regras
+
+void ValidaRegistro54(ContextoValidacao& ctx) {
+    using namespace regras;
+    const Item54Lido n(CamposDe(ctx), ctx.linha_atual);
+    Achados achados(ctx, n.Documento());
+    const bool g1 = n.geracao == Geracao::G1;
+
+    if (!g1 && RejeitaSerieNota(n.s_serie, n.c.serie.De(n.r), n.c.serie, achados)) return;
+    Formatos(n, achados);
+    if (g1) {
+        NumeroItemG1(n, achados);
+    } else {
+        SituacaoTributaria(n, achados.Com(""));
+        ConfereNumeroItem(n.r, n.c.item, n.c.produto, n.n_item, n.produto_branco, n.geracao != Geracao::G2,
+                          achados);
+    }
+    ConfereInicioProduto(n.geracao, n.r, n.c.produto, n.i_produto, achados);
+}
+
+} // namespace quivelar
