@@ -1,6 +1,7 @@
 #include "support/construtor_registro.h"
 
 #include <cstdio>
+#include <map>
 
 namespace quivelar::teste {
 
@@ -44,6 +45,21 @@ std::string Registro90(const std::vector<TotalRegistros>& totais, char quantidad
 
 std::string Registro90(int total_registros) {
     return Registro90({{"99", total_registros}});
+}
+
+std::string ArquivoCom(const std::vector<std::string>& registros, std::string_view inicio,
+                       std::string_view fim) {
+    std::map<std::string, int> por_tipo;
+    for (const auto& r : registros)
+        ++por_tipo[r.substr(0, 2)];
+    std::vector<TotalRegistros> totais;
+    for (const auto& [tipo, quantidade] : por_tipo)
+        totais.push_back({tipo, quantidade});
+    totais.push_back({"99", static_cast<int>(registros.size()) + 3});
+    std::vector<std::string> linhas = {Registro10(inicio, fim), Registro11()};
+    linhas.insert(linhas.end(), registros.begin(), registros.end());
+    linhas.push_back(Registro90(totais));
+    return ComCRLF(linhas);
 }
 
 std::string ComCRLF(const std::vector<std::string>& linhas) {

@@ -42,6 +42,11 @@ struct TotalRegistros {
 // A type-90 record declaring the grand total of records only.
 [[nodiscard]] std::string Registro90(int total_registros);
 
+// A whole file of `Registro10(inicio, fim)`, `Registro11()`, `registros` and a type-90 record declaring the
+// number of records of each type of `registros` and the grand total, each line ended with CR LF.
+[[nodiscard]] std::string ArquivoCom(const std::vector<std::string>& registros,
+                                     std::string_view inicio = "20261101", std::string_view fim = "20261130");
+
 // Lines joined with CR LF after each one.
 [[nodiscard]] std::string ComCRLF(const std::vector<std::string>& linhas);
 

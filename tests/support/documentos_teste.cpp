@@ -1,0 +1,113 @@
+#include "support/documentos_teste.h"
+
+namespace quivelar::teste {
+
+namespace {
+
+std::string_view Colunas(std::string_view linha, int coluna, int largura) {
+    return linha.substr(static_cast<std::size_t>(coluna - 1), static_cast<std::size_t>(largura));
+}
+
+} // namespace
+
+ConstrutorRegistro Nota50Valida(std::string_view numero) {
+    return ConstrutorRegistro("50")
+        .Em(3, kCNPJParte)
+        .Em(17, kIEParte)
+        .Em(31, "20261110")
+        .Em(39, "TV")
+        .Em(41, "01")
+        .Em(43, "1  ")
+        .Em(46, numero)
+        .Em(52, "5102")
+        .Em(56, "P")
+        .Em(57, "0000000010000")
+        .Em(70, "0000000010000")
+        .Em(83, "0000000001700")
+        .Em(96, "0000000000000")
+        .Em(109, "0000000000000")
+        .Em(122, "1700")
+        .Em(126, "N");
+}
+
+ConstrutorRegistro Ipi51De(const std::string& nota) {
+    return ConstrutorRegistro("51")
+        .Em(3, Colunas(nota, 3, 38))
+        .Em(41, Colunas(nota, 43, 3))
+        .Em(44, Colunas(nota, 46, 6))
+        .Em(50, Colunas(nota, 52, 4))
+        .Em(54, Colunas(nota, 57, 13))
+        .Em(67, "0000000000500")
+        .Em(80, "0000000000000")
+        .Em(93, "0000000000000")
+        .Em(126, Colunas(nota, 126, 1));
+}
+
+ConstrutorRegistro ST53De(const std::string& nota) {
+    return ConstrutorRegistro("53")
+        .Em(3, Colunas(nota, 3, 54))
+        .Em(57, "0000000012000")
+        .Em(70, "0000000000340")
+        .Em(83, "0000000000000")
+        .Em(96, Colunas(nota, 126, 1));
+}
+
+ConstrutorRegistro Item54De(const std::string& nota, std::string_view item, std::string_view produto) {
+    return ConstrutorRegistro("54")
+        .Em(3, Colunas(nota, 3, 14))
+        .Em(17, Colunas(nota, 41, 2))
+        .Em(19, Colunas(nota, 43, 3))
+        .Em(22, Colunas(nota, 46, 6))
+        .Em(28, Colunas(nota, 52, 4))
+        .Em(32, "000")
+        .Em(35, item)
+        .Em(38, produto)
+        .Em(52, "00000001000")
+        .Em(63, "000000010000")
+        .Em(75, "000000000000")
+        .Em(87, "000000010000")
+        .Em(99, "000000000000")
+        .Em(111, "000000000000")
+        .Em(123, Colunas(nota, 122, 4));
+}
+
+ConstrutorRegistro Veiculo56De(const std::string& item) {
+    return ConstrutorRegistro("56")
+        .Em(3, Colunas(item, 3, 49))
+        .Em(52, "1")
+        .Em(53, kCNPJInformante)
+        .Em(67, "0500")
+        .Em(71, "9BWZZZ377VT004251");
+}
+
+ConstrutorRegistro Produto75(std::string_view codigo) {
+    return ConstrutorRegistro("75")
+        .Em(3, "20261101")
+        .Em(11, "20261130")
+        .Em(19, codigo)
+        .Em(33, "84713012")
+        .Em(41, "PRODUTO DE TESTE")
+        .Em(94, "UN")
+        .Em(100, "00500")
+        .Em(105, "1700")
+        .Em(109, "0000")
+        .Em(113, "0000000000000");
+}
+
+ConstrutorRegistro Guia55() {
+    return ConstrutorRegistro("55")
+        .Em(3, kCNPJInformante)
+        .Em(17, kIESP)
+        .Em(31, "20261110")
+        .Em(39, "TV")
+        .Em(41, "SP")
+        .Em(43, "001")
+        .Em(46, "0001")
+        .Em(50, "12345678901234567890")
+        .Em(70, "0000000001000")
+        .Em(83, "20261110")
+        .Em(91, "112026")
+        .Em(97, "CONVENIO ICMS 142/18");
+}
+
+} // namespace quivelar::teste
