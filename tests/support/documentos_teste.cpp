@@ -80,7 +80,7 @@ ConstrutorRegistro Veiculo56De(const std::string& item) {
         .Em(71, "9BWZZZ377VT004251");
 }
 
-ConstrutorRegistro Produto75(std::string_view codigo) {
+ConstrutorRegistro Produto75Valido(std::string_view codigo) {
     return ConstrutorRegistro("75")
         .Em(3, "20261101")
         .Em(11, "20261130")
@@ -94,7 +94,7 @@ ConstrutorRegistro Produto75(std::string_view codigo) {
         .Em(113, "0000000000000");
 }
 
-ConstrutorRegistro Guia55() {
+ConstrutorRegistro Guia55Valida() {
     return ConstrutorRegistro("55")
         .Em(3, kCNPJInformante)
         .Em(17, kIESP)

@@ -29,8 +29,8 @@ inline constexpr std::string_view kIESP = "110222336012  ";
 // The vehicle data of `item`.
 [[nodiscard]] ConstrutorRegistro Veiculo56De(const std::string& item);
 // A product with code `codigo`.
-[[nodiscard]] ConstrutorRegistro Produto75(std::string_view codigo = "P1");
+[[nodiscard]] ConstrutorRegistro Produto75Valido(std::string_view codigo = "P1");
 // A guide of 10,00 paid by the informant to SP on 10 November 2026 for November.
-[[nodiscard]] ConstrutorRegistro Guia55();
+[[nodiscard]] ConstrutorRegistro Guia55Valida();
 
 } // namespace quivelar::teste
