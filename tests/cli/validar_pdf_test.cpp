@@ -6,7 +6,9 @@
 
 #include "cli/executa.h"
 #include "support/construtor_registro.h"
+#include "support/documentos_teste.h"
 #include "support/pasta_temporaria.h"
+#include "support/saida_comando.h"
 
 namespace quivelar {
 
@@ -35,6 +37,21 @@ TEST(ValidarPdf, WritesTheSummaryAndTheCritiqueReport) {
     EXPECT_EQ(Inicio(resumo), "%PDF-");
     EXPECT_EQ(Inicio(criticas), "%PDF-");
     EXPECT_TRUE(std::filesystem::exists(pasta.Caminho() / "home" / "Temp" / "criticas2.tmp"));
+}
+
+TEST(ValidarPdf, WritesTheGiaSummaryOnePagePerMonth) {
+    teste::PastaTemporaria pasta;
+    const auto arquivo =
+        pasta.Grava("arquivo.txt", teste::ArquivoCom({teste::Nota50Valida()}, "20260901", "20261130"));
+    const auto gia = pasta.Caminho() / "gia.pdf";
+    const auto e = teste::ExecutaQuivelar({"validar", arquivo.string(), "--gia", gia.string()},
+                                          pasta.Caminho() / "home");
+    EXPECT_EQ(e.status, 0) << e.saida << e.erro;
+    EXPECT_NE(teste::SaidaComando("pdfinfo '" + gia.string() + "'").find("Pages:           3"),
+              std::string::npos);
+    const std::string novembro = teste::SaidaComando("pdftotext -f 3 -l 3 '" + gia.string() + "' -");
+    EXPECT_NE(novembro.find("11 / 2026"), std::string::npos) << novembro;
+    EXPECT_NE(novembro.find("100,00"), std::string::npos) << novembro;
 }
 
 TEST(ValidarPdf, SelectionNeedsTheCritiqueReportAndAKnownName) {

@@ -117,6 +117,8 @@ TEST_F(Validar, OutputsThatWouldReplaceTheInputOrEachOtherAreRefusedBeforeTheRun
         {"--cfop", (pasta.Caminho() / "outro-nome.txt").string()},
         {"--resumo", pdf, "--criticas", mesmo_pdf},
         {"--criticas", pdf, "--cfop", pdf},
+        {"--gia", (pasta.Caminho() / "outro-nome.txt").string()},
+        {"--cfop", pdf, "--gia", mesmo_pdf},
     };
     for (const auto& opcoes : casos) {
         std::vector<std::string> argumentos = {"validar", entrada};

@@ -69,8 +69,8 @@ TEST_F(ResultadosTest, ShowsTheTotalsAndTheVerdict) {
     EXPECT_TRUE(Filho<QRadioButton>(janela, "Option1")->isChecked());
     EXPECT_TRUE(Filho<BotaoComando>(janela, "Command1")->isEnabled());
     EXPECT_TRUE(Filho<BotaoComando>(janela, "Command2")->isEnabled());
-    for (const char* nome : {"Command3", "Command5"})
-        EXPECT_FALSE(Filho<BotaoComando>(janela, nome)->isEnabled()) << nome;
+    EXPECT_FALSE(Filho<BotaoComando>(janela, "Command3")->isEnabled());
+    EXPECT_TRUE(Filho<BotaoComando>(janela, "Command5")->isEnabled()); // a period of 2005
 }
 
 TEST_F(ResultadosTest, ReportButtonsShowTheirReportWithTheWindowDisabled) {
