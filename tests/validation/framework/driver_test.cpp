@@ -26,6 +26,11 @@ using teste::Registro90;
 
 namespace {
 
+// A type-56 record that passes its rule: lines that count without findings.
+ConstrutorRegistro Veiculo() {
+    return ConstrutorRegistro("56").Em(35, "001").Em(38, "P1").Em(67, "0000");
+}
+
 std::vector<Achado> Achados(const teste::ExecucaoValidacao& v) {
     return teste::Achados(v.Criticas());
 }
@@ -120,10 +125,10 @@ TEST(ControleCabecalho, FilledByThePreRead) {
 
 TEST(LeLinha, LineLengthFindings) {
     teste::ExecucaoValidacao v;
-    const std::string curta(125, ' ');
-    std::string longa = ConstrutorRegistro("56").Texto() + "X";
-    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), "56" + curta.substr(2), longa, "",
-                                  Registro90({{"56", 2}, {"99", 5}})})));
+    const std::string curta = Veiculo().Texto().substr(0, 125);
+    std::string longa = Veiculo().Texto() + "X";
+    ASSERT_TRUE(v.Valida(
+        ComCRLF({Registro10(), Registro11(), curta, longa, "", Registro90({{"56", 2}, {"99", 5}})})));
     EXPECT_EQ(
         Achados(v),
         (std::vector<Achado>{
@@ -156,7 +161,7 @@ TEST(ValidaRegistros, ASecondHeaderCancelsNamingItsLine) {
         teste::ExecucaoValidacao v;
         std::vector<std::string> linhas{Registro10(), Registro11()};
         while (linhas.size() < 56)
-            linhas.push_back(ConstrutorRegistro("56"));
+            linhas.push_back(Veiculo());
         linhas.push_back(tipo == std::string("10") ? Registro10() : Registro11());
         linhas.push_back(Registro90(58));
         EXPECT_FALSE(v.Valida(ComCRLF(linhas)));
@@ -172,7 +177,7 @@ TEST(ValidaArquivo, CountTableOfACleanFile) {
     teste::ExecucaoValidacao v;
     std::vector<std::string> linhas{Registro10(), Registro11()};
     while (linhas.size() < 9)
-        linhas.push_back(ConstrutorRegistro("56"));
+        linhas.push_back(Veiculo());
     linhas.push_back(Registro90({{"56", 7}, {"99", 10}}));
     ASSERT_TRUE(v.Valida(ComCRLF(linhas)));
     EXPECT_EQ(v.TamanhoLog(), 868u);
@@ -214,7 +219,7 @@ TEST(ValidaArquivo, TheChecksumOfAFileOfManyReadBlocksIsTheWholeFiles) {
     std::vector<std::string> linhas{Registro10(), Registro11()};
     constexpr int kRegistros56 = 20000;
     for (int i = 0; i < kRegistros56; ++i)
-        linhas.push_back(ConstrutorRegistro("56").Em(3, std::to_string(10000000 + i)));
+        linhas.push_back(Veiculo().Em(3, std::to_string(10000000 + i)));
     linhas.push_back(Registro90({{"56", kRegistros56}, {"99", kRegistros56 + 3}}));
     const std::string conteudo = ComCRLF(linhas);
     ASSERT_TRUE(v.Valida(conteudo));
