@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 namespace quivelar {
@@ -67,15 +68,34 @@ inline bool SoAlgarismos(std::string_view texto) {
         texto, [](std::uint64_t palavra, std::size_t) { return algarismos::OitoAlgarismos(palavra); });
 }
 
+namespace algarismos {
+
+inline constexpr std::array<std::uint64_t, 9> kPotencias = {1,      10,      100,      1000,     10000,
+                                                            100000, 1000000, 10000000, 100000000};
+
+} // namespace algarismos
+
 // The value of a text of decimal digits, at most 19 of them (SoAlgarismos holds).
 inline std::uint64_t ValorAlgarismos(std::string_view texto) {
-    static constexpr std::array<std::uint64_t, 9> kPotencias = {1,      10,      100,      1000,     10000,
-                                                                100000, 1000000, 10000000, 100000000};
     std::uint64_t valor = 0;
     algarismos::ParaCadaPalavra(texto, [&valor](std::uint64_t palavra, std::size_t quantidade) {
-        valor = valor * kPotencias[quantidade] + algarismos::ValorOito(palavra);
+        valor = valor * algarismos::kPotencias[quantidade] + algarismos::ValorOito(palavra);
         return true;
     });
+    return valor;
+}
+
+// The value of a text of at most 19 characters when every one is a decimal digit, in one pass; empty
+// otherwise.
+inline std::optional<std::uint64_t> ValorSeAlgarismos(std::string_view texto) {
+    std::uint64_t valor = 0;
+    const bool algarismos =
+        algarismos::ParaCadaPalavra(texto, [&valor](std::uint64_t palavra, std::size_t quantidade) {
+            if (!algarismos::OitoAlgarismos(palavra)) return false;
+            valor = valor * algarismos::kPotencias[quantidade] + algarismos::ValorOito(palavra);
+            return true;
+        });
+    if (!algarismos) return std::nullopt;
     return valor;
 }
 

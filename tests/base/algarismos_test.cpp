@@ -31,6 +31,7 @@ TEST(Algarismos, AgreeWithReadingOneCharacterAtATime) {
             const std::size_t primeiro = std::min(texto.find_first_not_of('0'), texto.size());
             ASSERT_TRUE(SoAlgarismos(texto)) << texto;
             EXPECT_EQ(ValorAlgarismos(texto), valor) << texto;
+            EXPECT_EQ(ValorSeAlgarismos(texto), valor) << texto;
             EXPECT_EQ(PrimeiroNaoZero(texto), primeiro) << texto;
         }
     }
@@ -44,6 +45,7 @@ TEST(Algarismos, AnyOtherByteAnywhereIsNotADigit) {
                 std::string texto(tamanho, '7');
                 texto[posicao] = outro;
                 EXPECT_FALSE(SoAlgarismos(texto)) << tamanho << " " << posicao << " " << int(outro);
+                EXPECT_FALSE(ValorSeAlgarismos(texto)) << tamanho << " " << posicao << " " << int(outro);
             }
         }
     }

@@ -9,8 +9,6 @@ namespace quivelar {
 
 namespace {
 
-// Value kinds of `TotaisRegistroMes`.
-constexpr int kContagem = 1, kContabil = 2, kBase = 3, kIcms = 4;
 constexpr int kEntradas = 1, kSaidas = 2;
 
 // A field by its first column and width; width 0 is no field.
@@ -93,11 +91,7 @@ std::optional<std::int64_t> MesDe(std::string_view data) {
 void Adiciona(TotaisRegistroMes& totais, int grupo, int direcao, std::int64_t mes, double contabil,
               double base, double icms) {
     if (mes > 999999 || !totais.TemMes(static_cast<int>(mes))) return;
-    const int m = static_cast<int>(mes);
-    totais.Soma(kContagem, grupo, direcao, m, 1.0);
-    totais.Soma(kContabil, grupo, direcao, m, contabil);
-    totais.Soma(kBase, grupo, direcao, m, base);
-    totais.Soma(kIcms, grupo, direcao, m, icms);
+    totais.SomaDocumento(grupo, direcao, static_cast<int>(mes), contabil, base, icms);
 }
 
 void AcumulaDocumento(ContextoValidacao& ctx, const Documento& d) {

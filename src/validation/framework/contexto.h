@@ -83,6 +83,15 @@ public:
     std::array<char, 4> cfop_anterior_54{' ', ' ', ' ', ' '};
     // The situation (column 126) of the type-50 record that the last type-54 item was matched with.
     char situacao_nota50 = ' ';
+    // The invoice lookup of the last type-54 item, which the next items of the same invoice reuse: the item's
+    // columns from its CNPJ to its CFOP, the first type-50 record of its key (0: none) and the number of keys
+    // of the invoice index then (a key found keeps its first record; a key absent may come in later).
+    struct BuscaNotaItem {
+        std::array<char, 32> colunas{};
+        std::size_t largura = 0;
+        std::int32_t primeira = 0;
+        std::size_t chaves = 0;
+    } busca_nota_item;
 
     [[nodiscard]] std::string_view TipoAtual() const { return {tipo_atual.data(), tipo_atual.size()}; }
     void DefineTipoAtual(std::string_view tipo) {

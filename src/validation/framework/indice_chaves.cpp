@@ -81,7 +81,8 @@ std::uint64_t IndiceChaves::Hash(const unsigned char* bytes) const {
 
 IndiceChaves::ChaveNormalizada IndiceChaves::Normaliza(std::string_view chave) const {
     ChaveNormalizada n;
-    n.bytes.fill(0);
+    // Zeros after the key, to the end of its last word.
+    std::memset(n.bytes.data() + (palavras_ - 1) * 8, 0, 8);
     const std::size_t copiados = std::min(chave.size(), largura_);
     std::memcpy(n.bytes.data(), chave.data(), copiados);
     std::memset(n.bytes.data() + copiados, ' ', largura_ - copiados);
@@ -99,6 +100,20 @@ std::int32_t& IndiceChaves::Carga(std::uint32_t numero) const {
     return *std::launder(reinterpret_cast<std::int32_t*>(Entrada(numero) + ArredondaA4(largura_)));
 }
 
+bool IndiceChaves::MesmaChave(const unsigned char* entrada, const unsigned char* chave) const {
+    // Word by word; a width that is no multiple of eight ends with a word that overlaps the one before.
+    if (largura_ < 8) return std::memcmp(entrada, chave, largura_) == 0;
+    const auto palavra = [](const unsigned char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= largura_; i += 8)
+        if (palavra(entrada + i) != palavra(chave + i)) return false;
+    return i == largura_ || palavra(entrada + largura_ - 8) == palavra(chave + largura_ - 8);
+}
+
 std::size_t IndiceChaves::Procura(const ChaveNormalizada& chave) const {
     const std::uint64_t* slots = Slots();
     const auto tag = static_cast<std::uint32_t>(chave.hash);
@@ -106,7 +121,7 @@ std::size_t IndiceChaves::Procura(const ChaveNormalizada& chave) const {
         const std::uint64_t slot = slots[i];
         if (slot == 0) return i;
         if (static_cast<std::uint32_t>(slot >> 32) == tag &&
-            std::memcmp(Entrada(static_cast<std::uint32_t>(slot) - 1), chave.bytes.data(), largura_) == 0)
+            MesmaChave(Entrada(static_cast<std::uint32_t>(slot) - 1), chave.bytes.data()))
             return i;
     }
 }

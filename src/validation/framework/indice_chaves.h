@@ -91,6 +91,8 @@ private:
         return entradas_.Dados() + numero * passo_;
     }
     [[nodiscard]] std::int32_t& Carga(std::uint32_t numero) const;
+    // Whether the entry's key is `chave` (both `largura_` bytes).
+    [[nodiscard]] bool MesmaChave(const unsigned char* entrada, const unsigned char* chave) const;
     // The slot that holds the key, or the empty slot where it belongs.
     [[nodiscard]] std::size_t Procura(const ChaveNormalizada& chave) const;
     void Redimensiona(std::size_t capacidade);

@@ -16,8 +16,10 @@ namespace quivelar {
 // than 18 digits.
 [[nodiscard]] inline std::optional<std::int64_t> LeInteiro(std::string_view campo) {
     const std::string_view digitos = SemBrancos(campo);
-    if (digitos.empty() || digitos.size() > 18 || !SoAlgarismos(digitos)) return std::nullopt;
-    return static_cast<std::int64_t>(ValorAlgarismos(digitos));
+    if (digitos.empty() || digitos.size() > 18) return std::nullopt;
+    const auto valor = ValorSeAlgarismos(digitos);
+    if (!valor) return std::nullopt;
+    return static_cast<std::int64_t>(*valor);
 }
 
 } // namespace quivelar

@@ -15,8 +15,8 @@ bool EhMes(int mes) {
 
 void TotaisRegistroMes::Aloca(int mes_inicial, int mes_final) {
     if (!EhMes(mes_inicial) || !EhMes(mes_final))
-        throw std::invalid_argument("month table for a period that is no month: " + std::to_string(mes_inicial) +
-                                    " to " + std::to_string(mes_final));
+        throw std::invalid_argument("month table for a period that is no month: " +
+                                    std::to_string(mes_inicial) + " to " + std::to_string(mes_final));
     mes_inicial_ = mes_inicial;
     mes_final_ = mes_final;
     const int primeiro = MesCorrido(mes_inicial);
@@ -41,14 +41,27 @@ std::size_t TotaisRegistroMes::Indice(int tipo, int grupo, int direcao, int mes)
                                static_cast<std::size_t>(direcao - 1);
     if (!dentro || indice >= celulas_.size())
         throw std::out_of_range("month table cell outside the table: kind " + std::to_string(tipo) +
-                                ", group " + std::to_string(grupo) + ", direction " + std::to_string(direcao) +
-                                ", month " + std::to_string(mes));
+                                ", group " + std::to_string(grupo) + ", direction " +
+                                std::to_string(direcao) + ", month " + std::to_string(mes));
     return indice;
 }
 
 bool TotaisRegistroMes::Soma(int tipo, int grupo, int direcao, int mes, double valor) {
     if (!TemMes(mes)) return false;
     celulas_[Indice(tipo, grupo, direcao, mes)] += valor;
+    return true;
+}
+
+bool TotaisRegistroMes::SomaDocumento(int grupo, int direcao, int mes, double contabil, double base,
+                                      double icms) {
+    if (!TemMes(mes)) return false;
+    // The kinds of one group, direction and month lie one kind's stride apart.
+    constexpr std::size_t kPassoTipo = static_cast<std::size_t>(kGruposRegistro) * kDirecoes;
+    const std::size_t contagem = Indice(1, grupo, direcao, mes);
+    celulas_[contagem] += 1;
+    celulas_[contagem + kPassoTipo] += contabil;
+    celulas_[contagem + 2 * kPassoTipo] += base;
+    celulas_[contagem + 3 * kPassoTipo] += icms;
     return true;
 }
 

@@ -30,6 +30,8 @@ public:
 
     // Adds to a cell; false (nothing added) when the month is outside the period.
     bool Soma(int tipo, int grupo, int direcao, int mes, double valor);
+    // One document: its count (kind 1) plus one and its three amounts to kinds 2, 3 and 4.
+    bool SomaDocumento(int grupo, int direcao, int mes, double contabil, double base, double icms);
     [[nodiscard]] double Valor(int tipo, int grupo, int direcao, int mes) const;
 
 private:

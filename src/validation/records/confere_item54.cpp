@@ -1,6 +1,8 @@
 // The matches of a type-54 item: with its invoice among the type-50 records read before it, whose situation
 // then decides whether the item enters the value sums, and with its product among the type-75 records of the
 // whole file, which the product check at the end of the file reads as used.
+#include <algorithm>
+
 #include "base/cp1252.h"
 #include "validation/records/confere_nota50.h"
 #include "validation/records/registros54_56.h"
@@ -17,6 +19,21 @@ ChaveIndice ChaveDoItem(const regras::Colunas54& c, const Registro& r) {
     return ChaveNota50(c.serie.De(r), c.cfop.De(r), cnpj, c.numero.De(r));
 }
 
+// The first type-50 record of the item's invoice (0: none). The items of one invoice follow one another, so
+// the lookup of the item before is reused while the columns that hold the key are the same.
+std::int32_t PrimeiraNota(ContextoValidacao& ctx, const regras::Colunas54& c, const Registro& r) {
+    auto& busca = ctx.busca_nota_item;
+    const IndiceChaves& indice = ctx.indices.indice50;
+    const std::string_view colunas = r.Campo(3, c.cfop.Final() - 2);
+    const bool mesmas = colunas == std::string_view(busca.colunas.data(), busca.largura);
+    if (mesmas && (busca.primeira != 0 || busca.chaves == indice.Quantidade())) return busca.primeira;
+    busca.primeira = BuscaChave(indice, ChaveDoItem(c, r));
+    std::copy(colunas.begin(), colunas.end(), busca.colunas.begin());
+    busca.largura = colunas.size();
+    busca.chaves = indice.Quantidade();
+    return busca.primeira;
+}
+
 } // namespace
 
 void ConfereRegistro54(ContextoValidacao& ctx) {
@@ -25,8 +42,10 @@ void ConfereRegistro54(ContextoValidacao& ctx) {
     const Colunas54& c = Colunas54De(ctx.geracao);
     Achados achados(ctx, c.numero.De(r));
     const auto& indices = ctx.indices;
+    // The product's lookup comes later on this line: its slot travels to the cache meanwhile.
+    AntecipaChave(indices.indice75, c.produto.De(r));
 
-    const std::int32_t primeira = BuscaChave(indices.indice50, ChaveDoItem(c, r));
+    const std::int32_t primeira = PrimeiraNota(ctx, c, r);
     if (primeira == 0) {
         achados.Rejeita(
             3, 34,

@@ -64,6 +64,27 @@ TEST(IndiceChaves, KeysAreComparedWithoutRegardToCaseAndBlankPadded) {
     }
 }
 
+TEST(IndiceChaves, KeysOfEveryWidthDifferingInAnyOneCharacterStayApart) {
+    for (const std::size_t largura : {1, 7, 8, 9, 14, 28, 50, 64}) {
+        IndiceChaves indice(largura);
+        const std::string base(largura, '0');
+        InsereChave(indice, base).carga = 1;
+        for (std::size_t posicao = 0; posicao < largura; ++posicao) {
+            std::string chave = base;
+            chave[posicao] = '1';
+            InsereChave(indice, chave).carga = static_cast<std::int32_t>(posicao) + 2;
+        }
+        EXPECT_EQ(indice.Quantidade(), largura + 1);
+        EXPECT_EQ(BuscaChave(indice, base), 1) << largura;
+        for (std::size_t posicao = 0; posicao < largura; ++posicao) {
+            std::string chave = base;
+            chave[posicao] = '1';
+            EXPECT_EQ(BuscaChave(indice, chave), static_cast<std::int32_t>(posicao) + 2)
+                << largura << ' ' << posicao;
+        }
+    }
+}
+
 TEST(IndiceChaves, EveryByteFoldsAsMaiusculaDoesInEveryWordOfTheKey) {
     for (const std::size_t posicao : {std::size_t{0}, std::size_t{11}}) {
         IndiceChaves indice(12);
