@@ -91,13 +91,8 @@ void PaginaCFOP(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidaca
     constexpr double kDireita = 85;
     const double m = estado.margem_esquerda;
 
-    const double tamanho = alvo.TamanhoFonte();
-    alvo.DefineTamanhoFonte(tamanho + kAumentoTitulo);
-    ImprimeNegrito(alvo, m, 2, "RELATÓRIO DE CFOP "_cp);
-    ImprimeEm(alvo, m + 70, 2, std::string("Página "_cp) + std::to_string(estado.pagina_atual) + " de ",
-              FimItem::JUNTO);
-    alvo.Imprime(TextoNumero(estado.total_paginas));
-    alvo.DefineTamanhoFonte(tamanho);
+    ImprimeTituloComPagina(alvo, m, 2, "RELATÓRIO DE CFOP "_cp, m + 70, estado.pagina_atual,
+                           estado.total_paginas);
 
     ImprimeIdentificacao(alvo, m, 3, dados);
     alvo.Linha(m, 3, m + kDireita, 3);

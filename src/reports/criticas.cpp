@@ -73,9 +73,7 @@ void PaginaCriticas(Canvas& alvo, const EstadoRelatorio& estado, const DadosVali
     const double tamanho = alvo.TamanhoFonte();
     alvo.DefineTamanhoFonte(tamanho + kAumentoTitulo);
     ImprimeNegrito(alvo, 2, 2, "RELATÓRIO DE CRITICAS DE VALIDAÇÃO DE ARQUIVO "_cp);
-    ImprimeEm(alvo, 70, 2, std::string("Página "_cp) + std::to_string(estado.pagina_atual) + " de ",
-              FimItem::JUNTO);
-    alvo.Imprime(TextoNumero(estado.total_paginas));
+    ImprimeNumeroPagina(alvo, 70, 2, estado.pagina_atual, estado.total_paginas);
     ImprimeEm(alvo, 113, 2, "(Quivelar " + std::string(kVersaoQuivelar) + ")");
     alvo.DefineTamanhoFonte(tamanho);
 

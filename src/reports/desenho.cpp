@@ -1,5 +1,7 @@
 #include "reports/desenho.h"
 
+#include <string>
+
 #include "reports/formato.h"
 
 namespace quivelar {
@@ -41,6 +43,20 @@ void ImprimeNumeroCentrado(Canvas& alvo, double centro, double y, double numero)
 
 void ImprimeCentrado(Canvas& alvo, double centro, double y, std::string_view texto) {
     ImprimeEm(alvo, centro - alvo.LarguraTexto(texto) / 2, y, texto);
+}
+
+void ImprimeNumeroPagina(Canvas& alvo, double x, double y, std::int32_t pagina, std::int32_t total) {
+    ImprimeEm(alvo, x, y, std::string("Página "_cp) + std::to_string(pagina) + " de ", FimItem::JUNTO);
+    alvo.Imprime(TextoNumero(total));
+}
+
+void ImprimeTituloComPagina(Canvas& alvo, double x, double y, std::string_view titulo, double x_pagina,
+                            std::int32_t pagina, std::int32_t total) {
+    const double tamanho = alvo.TamanhoFonte();
+    alvo.DefineTamanhoFonte(tamanho + kAumentoTitulo);
+    ImprimeNegrito(alvo, x, y, titulo);
+    ImprimeNumeroPagina(alvo, x_pagina, y, pagina, total);
+    alvo.DefineTamanhoFonte(tamanho);
 }
 
 void Caixa(Canvas& alvo, double x1, double y1, double x2, double y2) {

@@ -2,6 +2,7 @@
 // larger and bold, amounts and counts right-aligned so that they end 1.5 columns before the next column.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "reports/canvas.h"
@@ -37,6 +38,13 @@ void ImprimeNumeroCentrado(Canvas& alvo, double centro, double y, double numero)
 
 // A text centred on column `centro`.
 void ImprimeCentrado(Canvas& alvo, double centro, double y, std::string_view texto);
+
+// "Página [pagina] de " and the page count printed as a number, at (x, y).
+void ImprimeNumeroPagina(Canvas& alvo, double x, double y, std::int32_t pagina, std::int32_t total);
+
+// A report's title line, 1.5 points larger: `titulo` in bold at (x, y) and the page number at (x_pagina, y).
+void ImprimeTituloComPagina(Canvas& alvo, double x, double y, std::string_view titulo, double x_pagina,
+                            std::int32_t pagina, std::int32_t total);
 
 // A box: horizontal lines at `y1` and `y2` and vertical lines at `x1` and `x2` between them.
 void Caixa(Canvas& alvo, double x1, double y1, double x2, double y2);

@@ -76,13 +76,8 @@ void PaginaGIA(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidacao
     constexpr double kDireita = 83;
     const double m = estado.margem_esquerda;
 
-    const double tamanho = alvo.TamanhoFonte();
-    alvo.DefineTamanhoFonte(tamanho + kAumentoTitulo);
-    ImprimeNegrito(alvo, m + 1, 1, "RESUMO DA GIA");
-    ImprimeEm(alvo, m + 70, 1, std::string("Página "_cp) + std::to_string(estado.pagina_atual) + " de ",
-              FimItem::JUNTO);
-    alvo.Imprime(TextoNumero(estado.total_paginas));
-    alvo.DefineTamanhoFonte(tamanho);
+    ImprimeTituloComPagina(alvo, m + 1, 1, "RESUMO DA GIA", m + 70, estado.pagina_atual,
+                           estado.total_paginas);
     alvo.Linha(m, 2, m + kDireita, 2);
     ImprimeIdentificacao(alvo, m, 2, dados);
 

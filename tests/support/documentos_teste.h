@@ -12,6 +12,7 @@ namespace quivelar::teste {
 
 // The informant of `Registro10`, another company of its state, and a registration of SP.
 inline constexpr std::string_view kCNPJInformante = "11222333000181";
+inline constexpr std::string_view kIEInformante = "1234567850    ";
 inline constexpr std::string_view kCNPJParte = "11444777000161";
 inline constexpr std::string_view kIEParte = "9876543254    ";
 inline constexpr std::string_view kIESP = "110222336012  ";

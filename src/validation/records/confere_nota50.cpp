@@ -34,12 +34,12 @@ std::string TextoDiverge(std::string_view rotulo, std::string_view valor, std::i
                   " ('", valor_nota, "')."});
 }
 
-void ConfereComNota50(ContextoValidacao& ctx, const NotaReferida& nota, const SemNota50& sem_nota,
-                      Achados& achados) {
+void ConfereComNota50(ContextoValidacao& ctx, const NotaReferida& nota) {
+    Achados achados(ctx, nota.documento);
     const auto& indices = ctx.indices;
     const std::int32_t primeira = BuscaChave(indices.indice50, nota.chave);
     if (primeira == 0) {
-        achados.Rejeita(sem_nota.posicoes, sem_nota.texto);
+        achados.Rejeita(nota.sem_nota.posicoes, nota.sem_nota.texto);
         return;
     }
     int maior = IE;

@@ -22,7 +22,7 @@ void ConfereNumeroItem(const Registro& r, Campo item, Campo produto, int n_item,
                                      "') não pode ser zero (veja subitem 14.1.5 do AnexoVI-RICMS/TV)."_cp}));
         break;
     default:
-        achados.Rejeita(item, Junta({kRotulo, numero, "') ", msg::kFormatoInvalidoValor}));
+        RejeitaFormato(achados, r, item, kRotulo);
         break;
     }
 }

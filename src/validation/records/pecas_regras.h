@@ -8,6 +8,7 @@
 
 #include "base/cp1252.h"
 #include "validation/framework/contexto.h"
+#include "validation/framework/mensagens.h"
 
 namespace quivelar::regras {
 
@@ -55,6 +56,12 @@ private:
     for (const std::string_view parte : partes)
         texto.append(parte);
     return texto;
+}
+
+// A field whose value is not in its format: the rejection "[rotulo][valor]') " followed by the tail of the
+// amounts' format, at the field's columns. `rotulo` ends in " ('".
+inline void RejeitaFormato(Achados& achados, const Registro& r, Campo campo, std::string_view rotulo) {
+    achados.Rejeita(campo, Junta({rotulo, campo.De(r), "') ", msg::kFormatoInvalidoValor}));
 }
 
 // A number the record must give, judged by `ValidaNumero` (`resultado`): 3 gets the rejection "[nome]

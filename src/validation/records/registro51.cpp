@@ -8,7 +8,6 @@
 // `ConfereRegistro51` then looks its invoice up among the type-50 records read before it.
 #include "base/cp1252.h"
 #include "validation/fields/campos.h"
-#include "validation/framework/mensagens.h"
 #include "validation/records/registros51_53.h"
 #include "validation/records/regras.h"
 
@@ -34,24 +33,19 @@ NotaReferida NotaDo51(Geracao geracao, const Registro& r) {
     const bool g1 = geracao == Geracao::G1;
     const std::string_view numero = (g1 ? kNumeroG1 : kNumero).De(r);
     const std::string_view cnpj = r.Campo(3, 14);
-    return {g1 ? ChaveNota50G1(r.Campo(43, 2), r.Campo(41, 2), r.Campo(51, 3), cnpj, numero)
-               : ChaveNota50(r.Campo(41, 3), r.Campo(50, 4), cnpj, numero),
-            r.Campo(17, 14),
-            r.Campo(31, 8),
-            r.Campo(39, 2),
-            {},
-            r.Coluna(126),
-            126,
-            numero};
+    return {
+        g1 ? ChaveNota50G1(r.Campo(43, 2), r.Campo(41, 2), r.Campo(51, 3), cnpj, numero)
+           : ChaveNota50(r.Campo(41, 3), r.Campo(50, 4), cnpj, numero),
+        r.Campo(17, 14),
+        r.Campo(31, 8),
+        r.Campo(39, 2),
+        {},
+        r.Coluna(126),
+        126,
+        numero,
+        {{3, 51},
+         "Não foi encontrado Registro Tipo 50 com informações iguais as informadas nos campos 02 a 09."_cp}};
 }
-
-namespace {
-
-void RejeitaFormato(const Nota51Lida& n, Campo campo, std::string_view rotulo, Achados& achados) {
-    achados.Rejeita(campo, Junta({rotulo, campo.De(n.r), "') ", msg::kFormatoInvalidoValor}));
-}
-
-} // namespace
 
 } // namespace regras
 
@@ -60,31 +54,23 @@ void ValidaRegistro51(ContextoValidacao& ctx) {
     const Nota51Lida n(CamposDe(ctx), ctx.linha_atual);
     Achados achados(ctx, n.numero.De(n.r));
 
-    if (n.n_ipi == 3) RejeitaFormato(n, kIPI, "Valor do IPI ('", achados);
-    if (n.n_isento == 3) RejeitaFormato(n, kIsento, "Valor Isento ou Não-Tributário - IPI ('"_cp, achados);
+    if (n.n_ipi == 3) RejeitaFormato(achados, n.r, kIPI, "Valor do IPI ('");
+    if (n.n_isento == 3) RejeitaFormato(achados, n.r, kIsento, "Valor Isento ou Não-Tributário - IPI ('"_cp);
     const bool outras = n.geracao != Geracao::G3 && n.geracao != Geracao::G2;
-    if (outras && n.n_outras == 3) RejeitaFormato(n, kOutras, "Valor de Outras - IPI ('", achados);
+    if (outras && n.n_outras == 3) RejeitaFormato(achados, n.r, kOutras, "Valor de Outras - IPI ('");
     if (!n.brancos)
         achados.Adverte(kBrancos, "As posições de 106 a 125 devem ser preenchidas com brancos."_cp);
 
     if (n.situacao != 'N' && n.situacao != 'S') return;
     if (n.n_total == 3)
-        RejeitaFormato(n, kTotal, "Valor Total ('", achados);
+        RejeitaFormato(achados, n.r, kTotal, "Valor Total ('");
     else if (n.n_total == 2 && n.situacao == 'N')
         achados.Adverte(kTotal, Junta({"Valor Total não pode ser zero ('"_cp, kTotal.De(n.r),
                                        "'), a informação é obrigatória."_cp}));
 }
 
 void ConfereRegistro51(ContextoValidacao& ctx) {
-    using namespace regras;
-    const NotaReferida nota = NotaDo51(ctx.geracao, ctx.linha_atual);
-    Achados achados(ctx, nota.documento);
-    ConfereComNota50(
-        ctx, nota,
-        {{3, 51},
-         "Não foi encontrado Registro Tipo 50 com informações iguais as informadas nos campos 02 "_cp
-         "a 09."},
-        achados);
+    regras::ConfereComNota50(ctx, regras::NotaDo51(ctx.geracao, ctx.linha_atual));
 }
 
 } // namespace quivelar

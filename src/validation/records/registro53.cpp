@@ -54,15 +54,18 @@ NotaReferida NotaDo53(Geracao geracao, const Registro& r) {
     const bool g1 = geracao == Geracao::G1;
     const std::string_view numero = (g1 ? kNumeroG1 : kNumero).De(r);
     const std::string_view cnpj = r.Campo(3, 14);
-    return {g1 ? ChaveNota50G1(r.Campo(46, 2), r.Campo(43, 2), kCFOPG1.De(r), cnpj, numero)
-               : ChaveNota50(r.Campo(43, 3), kCFOP.De(r), cnpj, numero),
-            r.Campo(17, 14),
-            r.Campo(31, 8),
-            r.Campo(39, 2),
-            r.Campo(41, 2),
-            r.Coluna(96),
-            96,
-            numero};
+    return {
+        g1 ? ChaveNota50G1(r.Campo(46, 2), r.Campo(43, 2), kCFOPG1.De(r), cnpj, numero)
+           : ChaveNota50(r.Campo(43, 3), kCFOP.De(r), cnpj, numero),
+        r.Campo(17, 14),
+        r.Campo(31, 8),
+        r.Campo(39, 2),
+        r.Campo(41, 2),
+        r.Coluna(96),
+        96,
+        numero,
+        {{3, 54},
+         "Não foi encontrado Registro Tipo 50 com informações iguais as informadas nos campos 02 a 10."_cp}};
 }
 
 Nota53Lida::Nota53Lida(const ContextoCampos& campos, const Registro& registro)
@@ -110,34 +113,23 @@ void ValidaRegistro53(ContextoValidacao& ctx) {
                       Status::ADVERTENCIA);
     NumeroObrigatorio(achados, kICMSRetido, kICMSRetido.De(n.r), n.n_icms_retido, "Valor de ICMS Retido",
                       msg::kFormatoInvalidoValor, Status::ADVERTENCIA);
-    if (!n.despesas_digitos)
-        achados.Rejeita(kDespesas, Junta({"Valor de Despesas Acessórias ('"_cp, kDespesas.De(n.r), "') ",
-                                          msg::kFormatoInvalidoValor}));
+    if (!n.despesas_digitos) RejeitaFormato(achados, n.r, kDespesas, "Valor de Despesas Acessórias ('"_cp);
     const bool antecipacao = g == Geracao::G4 || g == Geracao::G3;
     if (antecipacao && n.c_antecipacao == 4)
-        achados.Rejeita(kAntecipacao, Junta({"Conteúdo da Antecipação Tributária ('"_cp, kAntecipacao.De(n.r),
-                                             "') ", msg::kFormatoInvalidoValor}));
+        RejeitaFormato(achados, n.r, kAntecipacao, "Conteúdo da Antecipação Tributária ('"_cp);
     if (!n.brancos)
         achados.Adverte(g == Geracao::G2 ? kBrancosG2 : kBrancos,
                         "As posições de 97 a 126 devem ser preenchidas com brancos."_cp);
     if (n.formato_cfop) ctx.dados.cfop_quatro_digitos = *n.formato_cfop;
     if (n.f_cfop == 10) {
-        achados.Rejeita(n.cfop, Junta({"CFOP ('", n.cfop.De(n.r), "') ", msg::kFormatoInvalidoValor}));
+        RejeitaFormato(achados, n.r, n.cfop, "CFOP ('");
         return;
     }
     SomaTotaisST(n, ctx.dados.totais_st53);
 }
 
 void ConfereRegistro53(ContextoValidacao& ctx) {
-    using namespace regras;
-    const NotaReferida nota = NotaDo53(ctx.geracao, ctx.linha_atual);
-    Achados achados(ctx, nota.documento);
-    ConfereComNota50(
-        ctx, nota,
-        {{3, 54},
-         "Não foi encontrado Registro Tipo 50 com informações iguais as informadas nos campos 02 "_cp
-         "a 10."},
-        achados);
+    regras::ConfereComNota50(ctx, regras::NotaDo53(ctx.geracao, ctx.linha_atual));
 }
 
 } // namespace quivelar

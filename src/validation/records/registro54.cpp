@@ -14,7 +14,6 @@
 #include "base/algarismos.h"
 #include "base/cp1252.h"
 #include "validation/fields/campos.h"
-#include "validation/framework/mensagens.h"
 #include "validation/framework/numero.h"
 #include "validation/records/registros54_56.h"
 #include "validation/records/regras.h"
@@ -78,12 +77,9 @@ namespace {
 // Step 2.
 void Formatos(const Item54Lido& n, Achados& achados) {
     if (n.formatos == 0) return;
-    const auto rejeita = [&](Campo campo, std::string_view rotulo) {
-        achados.Rejeita(campo, Junta({rotulo, campo.De(n.r), "') ", msg::kFormatoInvalidoValor}));
-    };
-    if (n.formatos & 1U) rejeita(n.c.quantidade, "Quantidade ('");
+    if (n.formatos & 1U) RejeitaFormato(achados, n.r, n.c.quantidade, "Quantidade ('");
     for (std::size_t i = 0; i < kValores.size(); ++i)
-        if (n.formatos & (2U << i)) rejeita(kValores[i].campo, kValores[i].rotulo);
+        if (n.formatos & (2U << i)) RejeitaFormato(achados, n.r, kValores[i].campo, kValores[i].rotulo);
 }
 
 // Step 3, with an empty document reference.
@@ -119,7 +115,7 @@ void NumeroItemG1(const Item54Lido& n, Achados& achados) {
     const Campo campo = n.c.item;
     const std::string_view item = campo.De(n.r);
     if (!SoAlgarismos(item)) {
-        achados.Rejeita(campo, Junta({"Número do Item ('"_cp, item, "') ", msg::kFormatoInvalidoValor}));
+        RejeitaFormato(achados, n.r, campo, "Número do Item ('"_cp);
         return;
     }
     const auto numero = ValorAlgarismos(item);

@@ -5,7 +5,6 @@
 //   3  product code    starting with a blank
 #include "base/cp1252.h"
 #include "validation/fields/primitivas.h"
-#include "validation/framework/mensagens.h"
 #include "validation/records/registros54_56.h"
 #include "validation/records/regras.h"
 
@@ -38,9 +37,7 @@ void ValidaRegistro56(ContextoValidacao& ctx) {
     const Item56Lido n(ctx.linha_atual);
     Achados achados(ctx, kNumero.De(n.r));
 
-    if (!n.aliquota_digitos)
-        achados.Rejeita(kAliquotaIPI, Junta({"Alíquota do IPI ('"_cp, kAliquotaIPI.De(n.r), "') ",
-                                             msg::kFormatoInvalidoValor}));
+    if (!n.aliquota_digitos) RejeitaFormato(achados, n.r, kAliquotaIPI, "Alíquota do IPI ('"_cp);
     ConfereNumeroItem(n.r, kItem, kProduto, n.n_item, n.produto_branco, false, achados);
     ConfereInicioProduto(ctx.geracao, n.r, kProduto, n.i_produto, achados);
 }

@@ -6,6 +6,7 @@
 #include "base/cp1252.h"
 #include "support/construtor_registro.h"
 #include "support/contexto_teste.h"
+#include "support/documentos_teste.h"
 #include "support/execucao_validacao.h"
 #include "validation/records/regras.h"
 
@@ -14,35 +15,17 @@ namespace quivelar {
 namespace {
 
 using teste::ConstrutorRegistro;
+using teste::kCNPJInformante;
+using teste::kIEInformante;
+using teste::kIESP;
+// Another company of the home state.
+constexpr std::string_view kCNPJ = teste::kCNPJParte;
+constexpr std::string_view kIE = teste::kIEParte;
 
-// The informant of `teste::Registro10`.
-constexpr std::string_view kCNPJInformante = "11222333000181";
-constexpr std::string_view kIEInformante = "1234567850    ";
-// Another company of the home state, and a registration of SP.
-constexpr std::string_view kCNPJ = "11444777000161";
-constexpr std::string_view kIE = "9876543254    ";
-constexpr std::string_view kIESP = "110222336012  ";
-
-// A normal invoice of the period of `teste::Registro10` that passes every check: 100,00 of CFOP 5102 to
-// another company of the home state, base 100,00, ICMS 17,00.
+// A normal invoice of the period of `Regra50` that passes every check: 100,00 of CFOP 5102 to another
+// company of the home state, base 100,00, ICMS 17,00.
 ConstrutorRegistro Nota() {
-    return ConstrutorRegistro("50")
-        .Em(3, kCNPJ)
-        .Em(17, kIE)
-        .Em(31, "20050310")
-        .Em(39, "TV")
-        .Em(41, "01")
-        .Em(43, "1  ")
-        .Em(46, "000123")
-        .Em(52, "5102")
-        .Em(56, "P")
-        .Em(57, "0000000010000")
-        .Em(70, "0000000010000")
-        .Em(83, "0000000001700")
-        .Em(96, "0000000000000")
-        .Em(109, "0000000000000")
-        .Em(122, "1700")
-        .Em(126, "N");
+    return teste::Nota50Valida().Em(31, "20050310");
 }
 
 // The same invoice in the oldest layout: sub-series 46-47, number 48-53, CFOP 54-56, no issuer.
