@@ -33,18 +33,21 @@ public:
     void ProgressoOcioso() override {}
 };
 
-// The lines of a generated valid file of 200 000 lines.
+// The header and the records of types 50 to 56 and 75 of a generated valid file of 1 000 000 lines, the file
+// of bench/medir.sh: its 20 000 products make the product index as large as there.
 const std::vector<std::string>& Linhas() {
     static const std::vector<std::string> linhas = [] {
         gerador::Opcoes opcoes;
-        opcoes.linhas = 200'000;
+        opcoes.linhas = 1'000'000;
         opcoes.semente = 20260101;
         std::string texto;
         gerador::GeraArquivo(opcoes, [&texto](std::string_view pedaco) { texto.append(pedaco); });
         std::vector<std::string> resultado;
         for (std::size_t inicio = 0; inicio < texto.size();) {
             const std::size_t fim = texto.find("\r\n", inicio);
-            resultado.emplace_back(texto.substr(inicio, fim - inicio));
+            const std::string_view linha = std::string_view(texto).substr(inicio, fim - inicio);
+            if (resultado.empty() || linha[0] == '5' || linha.substr(0, 2) == "75")
+                resultado.emplace_back(linha);
             inicio = fim + 2;
         }
         return resultado;
@@ -155,7 +158,7 @@ BENCHMARK(BM_ConfereRegistro54);
 void BM_ConfereProduto54(benchmark::State& estado) {
     PorRegistro(estado, "54", [](ContextoValidacao& ctx) {
         ctx.registro54 = ctx.linha_atual;
-        if (ctx.registro54.Campo(35, 3) <= "990") ConfereProduto54(ctx);
+        ConfereProduto54(ctx);
     });
 }
 BENCHMARK(BM_ConfereProduto54);
@@ -166,7 +169,7 @@ void BM_Linha54(benchmark::State& estado) {
     PorRegistro(estado, "54", [](ContextoValidacao& ctx) {
         ConfereOrdem(ctx);
         ValidaRegistro54(ctx);
-        if (ctx.registro54.Campo(35, 3) <= "990") ConfereProduto54(ctx);
+        ConfereProduto54(ctx);
     });
 }
 BENCHMARK(BM_Linha54);

@@ -90,7 +90,7 @@ bool Despacha(ContextoValidacao& ctx, bool& encontrou_90) {
         return true;
     case 54:
         ValidaRegistro54(ctx);
-        if (ctx.registro54.Campo(35, 3) <= "990") ConfereProduto54(ctx);
+        ConfereProduto54(ctx);
         if (ctx.existe_88ecf) MarcaRegistro88(ctx);
         return true;
     case 55:

@@ -42,8 +42,6 @@ void ConfereRegistro54(ContextoValidacao& ctx) {
     const Colunas54& c = Colunas54De(ctx.geracao);
     Achados achados(ctx, c.numero.De(r));
     const auto& indices = ctx.indices;
-    // The product's lookup comes later on this line: its slot travels to the cache meanwhile.
-    AntecipaChave(indices.indice75, c.produto.De(r));
 
     const std::int32_t primeira = PrimeiraNota(ctx, c, r);
     if (primeira == 0) {
@@ -79,6 +77,8 @@ void ConfereProduto54(ContextoValidacao& ctx) {
     using namespace regras;
     const Registro& r = ctx.registro54;
     const Colunas54& c = Colunas54De(ctx.geracao);
+    // The items of charges, above 990, name no product.
+    if (c.item.De(r) > "990") return;
     const std::string_view produto = c.produto.De(r);
     auto& indices = ctx.indices;
 

@@ -23,6 +23,7 @@ void ConfereRegistro53(ContextoValidacao& ctx);
 // registros54_56.cpp
 void ValidaRegistro54(ContextoValidacao& ctx);
 void ConfereRegistro54(ContextoValidacao& ctx);
+// Items numbered up to 990 only: the others name no product.
 void ConfereProduto54(ContextoValidacao& ctx);
 void ValidaRegistro55(ContextoValidacao& ctx);
 void ValidaRegistro56(ContextoValidacao& ctx);

@@ -293,6 +293,24 @@ TEST(ConfereProduto54, TheProductMustBeARecord75AndIsMarkedUsed) {
     EXPECT_EQ(t.Achados(), std::vector<AchadoRegra>{});
 }
 
+TEST(ConfereProduto54, TheOldestLayoutsProductAndItemColumns) {
+    // Item 33-35, product 36-49, number 24-29.
+    const auto produto = [](std::string_view item) {
+        RegraTeste t = RegraDe(Geracao::G1);
+        t.Julga(ConstrutorRegistro(Item()).Em(22, "  004567512").Em(33, item).Em(36, "P9            "), {});
+        t.ctx.registro54 = t.ctx.linha_atual;
+        ConfereProduto54(t.ctx);
+        return t.Achados();
+    };
+    EXPECT_EQ(produto("001"),
+              (std::vector<AchadoRegra>{R("54", 36, 49,
+                                          "Não foi encontrado Registro Tipo 75 com informações "
+                                          "iguais às do campo 9 (código do produto ou serviço= "
+                                          "'P9            ').",
+                                          "004567")}));
+    EXPECT_EQ(produto("991"), std::vector<AchadoRegra>{});
+}
+
 TEST(ValidaRegistro55, FieldChecks) {
     const std::string subitem = " (veja subitem 15.1.3 do AnexoVI-RICMS/TV).";
     const auto guia = [] { return Guia55Valida(); };
