@@ -22,8 +22,8 @@ constexpr Campo kTotal{54, 13}, kIPI{67, 13}, kIsento{80, 13}, kOutras{93, 13}, 
 
 } // namespace
 
-Nota51Lida::Nota51Lida(const ContextoCampos& campos, const Registro& registro)
-    : r(registro), geracao(campos.geracao), numero(geracao == Geracao::G1 ? kNumeroG1 : kNumero),
+Nota51Lida::Nota51Lida(const ContextoCampos& campos, const Registro& r)
+    : geracao(campos.geracao), numero(geracao == Geracao::G1 ? kNumeroG1 : kNumero),
       situacao(Maiuscula(r.Coluna(126))), n_ipi(ValidaNumero(kIPI.De(r))),
       n_isento(ValidaNumero(kIsento.De(r))), n_outras(ValidaNumero(kOutras.De(r))),
       n_total(situacao == 'S' ? ValidaDigitos(kTotal.De(r)) : ValidaNumero(kTotal.De(r))),
@@ -51,21 +51,22 @@ NotaReferida NotaDo51(Geracao geracao, const Registro& r) {
 
 void ValidaRegistro51(ContextoValidacao& ctx) {
     using namespace regras;
-    const Nota51Lida n(CamposDe(ctx), ctx.linha_atual);
-    Achados achados(ctx, n.numero.De(n.r));
+    const Registro& r = ctx.linha_atual;
+    const Nota51Lida n(CamposDe(ctx), r);
+    Achados achados(ctx, n.numero.De(r));
 
-    if (n.n_ipi == 3) RejeitaFormato(achados, n.r, kIPI, "Valor do IPI ('");
-    if (n.n_isento == 3) RejeitaFormato(achados, n.r, kIsento, "Valor Isento ou Não-Tributário - IPI ('"_cp);
+    if (n.n_ipi == 3) RejeitaFormato(achados, r, kIPI, "Valor do IPI ('");
+    if (n.n_isento == 3) RejeitaFormato(achados, r, kIsento, "Valor Isento ou Não-Tributário - IPI ('"_cp);
     const bool outras = n.geracao != Geracao::G3 && n.geracao != Geracao::G2;
-    if (outras && n.n_outras == 3) RejeitaFormato(achados, n.r, kOutras, "Valor de Outras - IPI ('");
+    if (outras && n.n_outras == 3) RejeitaFormato(achados, r, kOutras, "Valor de Outras - IPI ('");
     if (!n.brancos)
         achados.Adverte(kBrancos, "As posições de 106 a 125 devem ser preenchidas com brancos."_cp);
 
     if (n.situacao != 'N' && n.situacao != 'S') return;
     if (n.n_total == 3)
-        RejeitaFormato(achados, n.r, kTotal, "Valor Total ('");
+        RejeitaFormato(achados, r, kTotal, "Valor Total ('");
     else if (n.n_total == 2 && n.situacao == 'N')
-        achados.Adverte(kTotal, Junta({"Valor Total não pode ser zero ('"_cp, kTotal.De(n.r),
+        achados.Adverte(kTotal, Junta({"Valor Total não pode ser zero ('"_cp, kTotal.De(r),
                                        "'), a informação é obrigatória."_cp}));
 }
 

@@ -68,8 +68,8 @@ NotaReferida NotaDo53(Geracao geracao, const Registro& r) {
          "Não foi encontrado Registro Tipo 50 com informações iguais as informadas nos campos 02 a 10."_cp}};
 }
 
-Nota53Lida::Nota53Lida(const ContextoCampos& campos, const Registro& registro)
-    : r(registro), geracao(campos.geracao), numero(geracao == Geracao::G1 ? kNumeroG1 : kNumero),
+Nota53Lida::Nota53Lida(const ContextoCampos& campos, const Registro& r)
+    : geracao(campos.geracao), numero(geracao == Geracao::G1 ? kNumeroG1 : kNumero),
       cfop(geracao == Geracao::G1 ? kCFOPG1 : kCFOP), n_base_st(ValidaNumero(kBaseST.De(r))),
       n_icms_retido(ValidaNumero(kICMSRetido.De(r))), despesas_digitos(ValidaDigitos(kDespesas.De(r)) == 1),
       c_antecipacao(ValidaCodigo(kAntecipacao.De(r), kAntecipacao53)),
@@ -104,25 +104,26 @@ void SomaTotaisST(const Nota53Lida& n, TotaisST53& totais) {
 
 void ValidaRegistro53(ContextoValidacao& ctx) {
     using namespace regras;
-    const Nota53Lida n(CamposDe(ctx), ctx.linha_atual);
-    Achados achados(ctx, n.numero.De(n.r));
+    const Registro& r = ctx.linha_atual;
+    const Nota53Lida n(CamposDe(ctx), r);
+    Achados achados(ctx, n.numero.De(r));
     const Geracao g = n.geracao;
 
-    NumeroObrigatorio(achados, kBaseST, kBaseST.De(n.r), n.n_base_st,
+    NumeroObrigatorio(achados, kBaseST, kBaseST.De(r), n.n_base_st,
                       "Valor Base de Cálculo do ICMS Substituição Tributária"_cp, msg::kFormatoInvalidoValor,
                       Status::ADVERTENCIA);
-    NumeroObrigatorio(achados, kICMSRetido, kICMSRetido.De(n.r), n.n_icms_retido, "Valor de ICMS Retido",
+    NumeroObrigatorio(achados, kICMSRetido, kICMSRetido.De(r), n.n_icms_retido, "Valor de ICMS Retido",
                       msg::kFormatoInvalidoValor, Status::ADVERTENCIA);
-    if (!n.despesas_digitos) RejeitaFormato(achados, n.r, kDespesas, "Valor de Despesas Acessórias ('"_cp);
+    if (!n.despesas_digitos) RejeitaFormato(achados, r, kDespesas, "Valor de Despesas Acessórias ('"_cp);
     const bool antecipacao = g == Geracao::G4 || g == Geracao::G3;
     if (antecipacao && n.c_antecipacao == 4)
-        RejeitaFormato(achados, n.r, kAntecipacao, "Conteúdo da Antecipação Tributária ('"_cp);
+        RejeitaFormato(achados, r, kAntecipacao, "Conteúdo da Antecipação Tributária ('"_cp);
     if (!n.brancos)
         achados.Adverte(g == Geracao::G2 ? kBrancosG2 : kBrancos,
                         "As posições de 97 a 126 devem ser preenchidas com brancos."_cp);
     if (n.formato_cfop) ctx.dados.cfop_quatro_digitos = *n.formato_cfop;
     if (n.f_cfop == 10) {
-        RejeitaFormato(achados, n.r, n.cfop, "CFOP ('");
+        RejeitaFormato(achados, r, n.cfop, "CFOP ('");
         return;
     }
     SomaTotaisST(n, ctx.dados.totais_st53);

@@ -64,8 +64,8 @@ bool ItemDeEncargo(std::string_view item) {
     return numero && *numero >= 991 && *numero <= 999;
 }
 
-Item54Lido::Item54Lido(const ContextoCampos& campos, const Registro& registro)
-    : r(registro), geracao(campos.geracao), c(Colunas54De(geracao)),
+Item54Lido::Item54Lido(const ContextoCampos& campos, const Registro& r)
+    : geracao(campos.geracao), c(Colunas54De(geracao)),
       s_serie(geracao == Geracao::G1 ? 0 : ValidaSerie(c.serie.De(r))), formatos(Formatos(r, c.quantidade)),
       n_item(ValidaNumero(c.item.De(r))),
       i_produto(geracao == Geracao::G1 ? ValidaInicio(c.produto.De(r))
@@ -75,17 +75,17 @@ Item54Lido::Item54Lido(const ContextoCampos& campos, const Registro& registro)
 namespace {
 
 // Step 2.
-void Formatos(const Item54Lido& n, Achados& achados) {
+void Formatos(const Item54Lido& n, const Registro& r, Achados& achados) {
     if (n.formatos == 0) return;
-    if (n.formatos & 1U) RejeitaFormato(achados, n.r, n.c.quantidade, "Quantidade ('");
+    if (n.formatos & 1U) RejeitaFormato(achados, r, n.c.quantidade, "Quantidade ('");
     for (std::size_t i = 0; i < kValores.size(); ++i)
-        if (n.formatos & (2U << i)) RejeitaFormato(achados, n.r, kValores[i].campo, kValores[i].rotulo);
+        if (n.formatos & (2U << i)) RejeitaFormato(achados, r, kValores[i].campo, kValores[i].rotulo);
 }
 
 // Step 3, with an empty document reference.
-void SituacaoTributaria(const Item54Lido& n, Achados achados) {
+void SituacaoTributaria(const Item54Lido& n, const Registro& r, Achados achados) {
     static constexpr std::string_view kRotulo = "Código Situação Tributária ('"_cp;
-    const std::string_view cst = kSituacaoTributaria.De(n.r);
+    const std::string_view cst = kSituacaoTributaria.De(r);
     if (SoAlgarismos(cst)) {
         const bool invalida =
             cst[2] >= '2' || (n.geracao == Geracao::G4 ? cst > "290" : cst.substr(0, 2) > "29");
@@ -101,7 +101,7 @@ void SituacaoTributaria(const Item54Lido& n, Achados achados) {
             Junta({kRotulo, cst, "') em formato inválido (veja subitem 14.1.4 do AnexoVI-RICMS/TV)."_cp}));
         return;
     }
-    const std::string_view item = n.c.item.De(n.r);
+    const std::string_view item = n.c.item.De(r);
     if (n.n_item == 3 || item <= "990")
         achados.Rejeita(kSituacaoTributaria,
                         Junta({kRotulo, cst,
@@ -111,11 +111,11 @@ void SituacaoTributaria(const Item54Lido& n, Achados achados) {
 
 // The oldest layout's item rule: digits; a product for the items 001 to 990; of the others only 991, 992 and
 // 999.
-void NumeroItemG1(const Item54Lido& n, Achados& achados) {
+void NumeroItemG1(const Item54Lido& n, const Registro& r, Achados& achados) {
     const Campo campo = n.c.item;
-    const std::string_view item = campo.De(n.r);
+    const std::string_view item = campo.De(r);
     if (!SoAlgarismos(item)) {
-        RejeitaFormato(achados, n.r, campo, "Número do Item ('"_cp);
+        RejeitaFormato(achados, r, campo, "Número do Item ('"_cp);
         return;
     }
     const auto numero = ValorAlgarismos(item);
@@ -136,20 +136,21 @@ void NumeroItemG1(const Item54Lido& n, Achados& achados) {
 
 void ValidaRegistro54(ContextoValidacao& ctx) {
     using namespace regras;
-    const Item54Lido n(CamposDe(ctx), ctx.linha_atual);
-    Achados achados(ctx, n.Documento());
+    const Registro& r = ctx.linha_atual;
+    const Item54Lido n(CamposDe(ctx), r);
+    Achados achados(ctx, n.c.numero.De(r));
     const bool g1 = n.geracao == Geracao::G1;
 
-    if (!g1 && RejeitaSerieNota(n.s_serie, n.c.serie.De(n.r), n.c.serie, achados)) return;
-    Formatos(n, achados);
+    if (!g1 && RejeitaSerieNota(n.s_serie, n.c.serie.De(r), n.c.serie, achados)) return;
+    Formatos(n, r, achados);
     if (g1) {
-        NumeroItemG1(n, achados);
+        NumeroItemG1(n, r, achados);
     } else {
-        SituacaoTributaria(n, achados.Com(""));
-        ConfereNumeroItem(n.r, n.c.item, n.c.produto, n.n_item, n.produto_branco, n.geracao != Geracao::G2,
+        SituacaoTributaria(n, r, achados.Com(""));
+        ConfereNumeroItem(r, n.c.item, n.c.produto, n.n_item, n.produto_branco, n.geracao != Geracao::G2,
                           achados);
     }
-    ConfereInicioProduto(n.geracao, n.r, n.c.produto, n.i_produto, achados);
+    ConfereInicioProduto(n.geracao, r, n.c.produto, n.i_produto, achados);
 }
 
 } // namespace quivelar

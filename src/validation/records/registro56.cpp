@@ -16,13 +16,12 @@ namespace {
 
 constexpr Campo kNumero{22, 6}, kItem{35, 3}, kProduto{38, 14}, kAliquotaIPI{67, 4};
 
+// The results of the field checks of a record 56: values only.
 struct Item56Lido {
-    explicit Item56Lido(const Registro& registro)
-        : r(registro), aliquota_digitos(ValidaDigitos(kAliquotaIPI.De(r)) == 1),
-          n_item(ValidaNumero(kItem.De(r))), i_produto(ValidaInicio(kProduto.De(r), kInicioTexto)),
-          produto_branco(SoBrancos(kProduto.De(r))) {}
+    explicit Item56Lido(const Registro& r)
+        : aliquota_digitos(ValidaDigitos(kAliquotaIPI.De(r)) == 1), n_item(ValidaNumero(kItem.De(r))),
+          i_produto(ValidaInicio(kProduto.De(r), kInicioTexto)), produto_branco(SoBrancos(kProduto.De(r))) {}
 
-    const Registro& r;
     bool aliquota_digitos;
     int n_item, i_produto;
     bool produto_branco;
@@ -34,12 +33,13 @@ struct Item56Lido {
 
 void ValidaRegistro56(ContextoValidacao& ctx) {
     using namespace regras;
-    const Item56Lido n(ctx.linha_atual);
-    Achados achados(ctx, kNumero.De(n.r));
+    const Registro& r = ctx.linha_atual;
+    const Item56Lido n(r);
+    Achados achados(ctx, kNumero.De(r));
 
-    if (!n.aliquota_digitos) RejeitaFormato(achados, n.r, kAliquotaIPI, "Alíquota do IPI ('"_cp);
-    ConfereNumeroItem(n.r, kItem, kProduto, n.n_item, n.produto_branco, false, achados);
-    ConfereInicioProduto(ctx.geracao, n.r, kProduto, n.i_produto, achados);
+    if (!n.aliquota_digitos) RejeitaFormato(achados, r, kAliquotaIPI, "Alíquota do IPI ('"_cp);
+    ConfereNumeroItem(r, kItem, kProduto, n.n_item, n.produto_branco, false, achados);
+    ConfereInicioProduto(ctx.geracao, r, kProduto, n.i_produto, achados);
 }
 
 } // namespace quivelar

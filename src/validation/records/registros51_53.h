@@ -18,26 +18,26 @@ namespace quivelar::regras {
 [[nodiscard]] NotaReferida NotaDo51(Geracao geracao, const Registro& r);
 [[nodiscard]] NotaReferida NotaDo53(Geracao geracao, const Registro& r);
 
-// Record 51 of the run's generation and the results of its field checks. The oldest layout has a two-column
-// series, a sub-series and a three-digit CFOP.
+// The results of the field checks of a record 51 of the run's generation: values only, so that they may be
+// worked out away from the run. The oldest layout has a two-column series, a sub-series and a three-digit
+// CFOP.
 struct Nota51Lida {
-    Nota51Lida(const ContextoCampos& campos, const Registro& registro);
+    Nota51Lida(const ContextoCampos& campos, const Registro& r);
 
-    const Registro& r;
-    const Geracao geracao;
-    const Campo numero;
+    Geracao geracao;
+    Campo numero;
     char situacao;                          // column 126 in capitals
     int n_ipi, n_isento, n_outras, n_total; // `ValidaNumero` of 67-79, 80-92, 93-105 and 54-66
     bool brancos;                           // columns 106-125 blank
 };
 
-// Record 53 of the run's generation and the results of its field checks, with what it adds to `TotaisST53`.
+// The results of the field checks of a record 53 of the run's generation, with what it adds to `TotaisST53`:
+// values only.
 struct Nota53Lida {
-    Nota53Lida(const ContextoCampos& campos, const Registro& registro);
+    Nota53Lida(const ContextoCampos& campos, const Registro& r);
 
-    const Registro& r;
-    const Geracao geracao;
-    const Campo numero, cfop;
+    Geracao geracao;
+    Campo numero, cfop;
     int n_base_st, n_icms_retido;     // `ValidaNumero` of 57-69 and 70-82
     bool despesas_digitos;            // 83-95
     int c_antecipacao;                // `ValidaCodigo` of 97 with "1234"

@@ -21,20 +21,17 @@ struct Colunas54 {
 // An item number of 991 to 999 (freight, insurance and other charges of the invoice) names no product.
 [[nodiscard]] bool ItemDeEncargo(std::string_view item);
 
-// Record 54 and the results of its field checks.
+// The results of the field checks of a record 54: values only (the columns are the layout's constant table).
 struct Item54Lido {
-    Item54Lido(const ContextoCampos& campos, const Registro& registro);
+    Item54Lido(const ContextoCampos& campos, const Registro& r);
 
-    const Registro& r;
-    const Geracao geracao;
+    Geracao geracao;
     const Colunas54& c;
     int s_serie;         // `ValidaSerie`
     unsigned formatos;   // a bit for each amount that is not all digits, in the order they are judged
     int n_item;          // `ValidaNumero`
     int i_produto;       // `ValidaInicio`
     bool produto_branco; // the product code all blank
-
-    [[nodiscard]] std::string_view Documento() const { return c.numero.De(r); }
 };
 
 // Step 4 of record 54 and step 2 of record 56 in the newer layouts: the item number (`ValidaNumero` in
