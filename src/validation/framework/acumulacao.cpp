@@ -75,12 +75,11 @@ std::optional<double> Montante(const Registro& r, Campo c) {
 // Entradas or saídas by the CFOP. The oldest layout compares the three-digit code with "400" as text; the
 // others take the number without leading zeros, whose text from "4" on is an exit.
 std::optional<int> Direcao(Geracao geracao, std::string_view cfop) {
-    auto valor = LeInteiro(cfop);
-    if (!valor) return std::nullopt;
+    if (!LeInteiro(cfop)) return std::nullopt;
     if (geracao == Geracao::G1) return cfop < "400" ? kEntradas : kSaidas;
-    while (*valor >= 10)
-        *valor /= 10;
-    return *valor >= 4 ? kSaidas : kEntradas;
+    const std::string_view digitos = SemBrancos(cfop);
+    const std::size_t primeiro = digitos.find_first_not_of('0');
+    return primeiro != std::string_view::npos && digitos[primeiro] >= '4' ? kSaidas : kEntradas;
 }
 
 // The month AAAAMM of the first six characters of a date.

@@ -3,7 +3,8 @@
 // came from, a used mark and the number of the next record with the same key (0 for the last), so that the
 // records of one key form a chain whose first record is the key's payload in the index.
 //
-// The stores belong to one run and live in memory.
+// The stores belong to one run and live in memory. The used marks are kept apart from the records, a bit
+// each: marking the records that a file's many items name touches a few kilobytes, not the records.
 #pragma once
 
 #include <algorithm>
@@ -34,7 +35,6 @@ template <class Campos> struct RegistroArmazem {
     Campos campos;
     std::int32_t linha = 0;   // the line the record came from
     std::int32_t proximo = 0; // the next record with the same key, 0 for none
-    bool usado = false;       // the used mark
 };
 
 template <class Campos> class ArmazemRegistros {
@@ -42,15 +42,25 @@ public:
     using Registro = RegistroArmazem<Campos>;
 
     [[nodiscard]] std::int32_t Quantidade() const { return static_cast<std::int32_t>(registros_.size()); }
-    void Esvazia() { std::vector<Registro>().swap(registros_); }
-    void Reserva(std::size_t registros) { registros_.reserve(registros); }
+    void Esvazia() {
+        std::vector<Registro>().swap(registros_);
+        std::vector<bool>().swap(usados_);
+    }
+    void Reserva(std::size_t registros) {
+        registros_.reserve(registros);
+        usados_.reserve(registros);
+    }
 
     // Record n, 1 to Quantidade(); any other number is an error (std::out_of_range).
     [[nodiscard]] const Registro& Le(std::int32_t n) const { return registros_.at(Posicao(n)); }
     [[nodiscard]] Registro& Altera(std::int32_t n) { return registros_.at(Posicao(n)); }
+    // The used mark of record n.
+    [[nodiscard]] bool Usado(std::int32_t n) const { return usados_.at(Posicao(n)); }
+    void Marca(std::int32_t n) { usados_.at(Posicao(n)) = true; }
 
     std::int32_t Acrescenta(const Campos& campos, std::int32_t linha) {
-        registros_.push_back({campos, linha, 0, false});
+        registros_.push_back({campos, linha, 0});
+        usados_.push_back(false);
         return Quantidade();
     }
 
@@ -58,6 +68,7 @@ private:
     static std::size_t Posicao(std::int32_t n) { return static_cast<std::size_t>(n) - 1; }
 
     std::vector<Registro> registros_;
+    std::vector<bool> usados_;
 };
 
 // Writes a new record with `campos`, line `linha`, no next record and the used mark cleared, and returns its
@@ -76,12 +87,9 @@ template <class Campos>
     return armazem.Le(n);
 }
 
-// Sets the used mark of record n and returns the record.
-template <class Campos>
-const RegistroArmazem<Campos>& MarcaArmazem(ArmazemRegistros<Campos>& armazem, std::int32_t n) {
-    auto& registro = armazem.Altera(n);
-    registro.usado = true;
-    return registro;
+// Sets the used mark of record n.
+template <class Campos> void MarcaArmazem(ArmazemRegistros<Campos>& armazem, std::int32_t n) {
+    armazem.Marca(n);
 }
 
 // The records of one chain, from its first record (a key's payload; 0 for an empty chain) to its last:

@@ -82,7 +82,8 @@ void ConfereProduto54(ContextoValidacao& ctx) {
     const std::string_view produto = c.produto.De(r);
     auto& indices = ctx.indices;
 
-    std::int32_t numero = BuscaChave(indices.indice75, produto);
+    // The product index holds the first record of each code only: one record to mark.
+    const std::int32_t numero = BuscaChave(indices.indice75, produto);
     if (numero == 0) {
         Achados(ctx, c.numero.De(r))
             .Rejeita(c.produto,
@@ -91,8 +92,7 @@ void ConfereProduto54(ContextoValidacao& ctx) {
                             produto, "')."}));
         return;
     }
-    while (numero != 0)
-        numero = MarcaArmazem(indices.armazem75, numero).proximo;
+    MarcaArmazem(indices.armazem75, numero);
 }
 
 } // namespace quivelar

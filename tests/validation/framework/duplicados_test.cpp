@@ -350,7 +350,7 @@ TEST(Carregadores, ThePreReadLoadsTheFirstRecordOfEachKeyForTheLaterLookups) {
         EXPECT_EQ(LeArmazem(i.armazem75, produto).linha, 4);
         EXPECT_EQ(LeArmazem(i.armazem75, produto).campos.inicio_validade.Texto(), "20050301");
         EXPECT_EQ(LeArmazem(i.armazem75, produto).campos.fim_validade.Texto(), "20050331");
-        EXPECT_FALSE(LeArmazem(i.armazem75, produto).usado);
+        EXPECT_FALSE(i.armazem75.Usado(produto));
 
         EXPECT_NE(BuscaChave(i.indice77, "SERV-9"), 0);
         EXPECT_NE(BuscaChave(i.indice85, "050123456789"), 0);

@@ -155,12 +155,13 @@ TEST(ArmazemRegistros, AMarkPersistsAndAnUnknownRecordIsAnError) {
     ArmazemRegistros<CampoFixo<1>> armazem;
     GravaArmazem(armazem, CampoFixo<1>("A"), 3, 0);
     GravaArmazem(armazem, CampoFixo<1>("B"), 4, 0);
-    EXPECT_FALSE(LeArmazem(armazem, 2).usado);
-    EXPECT_TRUE(MarcaArmazem(armazem, 2).usado);
-    EXPECT_TRUE(LeArmazem(armazem, 2).usado);
-    EXPECT_FALSE(LeArmazem(armazem, 1).usado);
+    EXPECT_FALSE(armazem.Usado(2));
+    MarcaArmazem(armazem, 2);
+    EXPECT_TRUE(armazem.Usado(2));
+    EXPECT_FALSE(armazem.Usado(1));
     EXPECT_THROW((void)LeArmazem(armazem, 0), std::out_of_range);
     EXPECT_THROW((void)LeArmazem(armazem, 3), std::out_of_range);
+    EXPECT_THROW(MarcaArmazem(armazem, 3), std::out_of_range);
 }
 
 } // namespace quivelar

@@ -289,7 +289,7 @@ TEST(ConfereProduto54, TheProductMustBeARecord75AndIsMarkedUsed) {
     t.Julga(Item(), {});
     t.ctx.registro54 = t.ctx.linha_atual;
     ConfereProduto54(t.ctx);
-    EXPECT_TRUE(t.ctx.indices.armazem75.Le(1).usado);
+    EXPECT_TRUE(t.ctx.indices.armazem75.Usado(1));
     EXPECT_EQ(t.Achados(), std::vector<AchadoRegra>{});
 }
 
