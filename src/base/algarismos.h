@@ -21,7 +21,7 @@ constexpr std::uint64_t kZeros = 0x3030303030303030ULL; // "00000000"
 // The last `quantidade` (1 to 7) characters of `texto` as a word, first character in the low byte, with '0'
 // before them ("12" reads as "00000012"). A text of eight characters or more is read with one load that
 // overlaps the characters before.
-inline std::uint64_t UltimaPalavra(std::string_view texto, std::size_t quantidade) {
+[[gnu::always_inline]] inline std::uint64_t UltimaPalavra(std::string_view texto, std::size_t quantidade) {
     if (texto.size() >= 8) {
         std::uint64_t palavra;
         std::memcpy(&palavra, texto.data() + texto.size() - 8, 8);
@@ -48,8 +48,10 @@ constexpr std::uint32_t ValorOito(std::uint64_t palavra) {
 }
 
 // Calls `funcao(palavra, quantidade)` for the words of `texto`, eight characters each from the left, the last
-// one padded in front with '0', while it answers true.
-template <class Funcao> bool ParaCadaPalavra(std::string_view texto, Funcao&& funcao) {
+// one padded in front with '0', while it answers true. Always inlined: every amount of every record comes
+// through here, and a call per field measured a tenth of the validation.
+template <class Funcao>
+[[gnu::always_inline]] inline bool ParaCadaPalavra(std::string_view texto, Funcao&& funcao) {
     std::size_t i = 0;
     for (; i + 8 <= texto.size(); i += 8) {
         std::uint64_t palavra;
