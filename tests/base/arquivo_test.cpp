@@ -9,6 +9,7 @@
 
 #include "base/erro.h"
 #include "support/pasta_temporaria.h"
+#include "support/temporarios.h"
 
 namespace quivelar {
 
@@ -20,11 +21,6 @@ std::vector<std::string> Nomes(const std::filesystem::path& pasta) {
         nomes.push_back(entrada.path().filename().string());
     std::sort(nomes.begin(), nomes.end());
     return nomes;
-}
-
-// Sets back the modification time of a file by `idade`.
-void Envelhece(const std::filesystem::path& arquivo, std::chrono::seconds idade) {
-    std::filesystem::last_write_time(arquivo, std::filesystem::file_time_type::clock::now() - idade);
 }
 
 } // namespace
@@ -76,7 +72,7 @@ TEST(GravacaoAtomica, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriting) {
     const auto recente = pasta.Grava(".a.txt.novo-XyZ789", "acabou de ser criado");
     const auto outro = pasta.Grava(".b.txt.novo-AbC123", "de outro destino");
     for (const auto& arquivo : {morto, outro})
-        Envelhece(arquivo, std::chrono::hours(1));
+        teste::Envelhece(arquivo, std::chrono::hours(1));
     GravacaoAtomica viva(alvo); // locked while it is written, however old
     viva.Escreve("em curso");
     std::filesystem::path temporario_vivo;
@@ -84,7 +80,7 @@ TEST(GravacaoAtomica, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriting) {
         if (nome != morto.filename() && nome != recente.filename() && nome.starts_with(".a.txt.novo-"))
             temporario_vivo = pasta.Caminho() / nome;
     ASSERT_FALSE(temporario_vivo.empty());
-    Envelhece(temporario_vivo, std::chrono::hours(1));
+    teste::Envelhece(temporario_vivo, std::chrono::hours(1));
 
     GravaArquivoAtomico(alvo, "inteiro");
     EXPECT_FALSE(std::filesystem::exists(morto));
