@@ -165,6 +165,7 @@ ArquivoSaida::~ArquivoSaida() {
 void ArquivoSaida::Cria(const std::filesystem::path& caminho) {
     Fecha();
     caminho_ = caminho.string();
+    ::unlink(caminho_.c_str());
     fd_ = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw ErroSistema::DeErrno("Erro ao criar", caminho_);
     buffer_.reserve(kBufferSaida);
@@ -191,6 +192,29 @@ void ArquivoSaida::Fecha() {
     const int resultado = ::close(fd_);
     fd_ = -1;
     if (resultado != 0) throw ErroSistema::DeErrno("Erro ao gravar", caminho_);
+}
+
+void ArquivoSaida::Descarta() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+    if (!caminho_.empty()) ::unlink(caminho_.c_str());
+}
+
+void CopiaArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino) {
+    ArquivoEntrada entrada;
+    entrada.Abre(origem);
+    ArquivoSaida copia;
+    copia.Cria(destino);
+    try {
+        std::string bloco(kBufferSaida, '\0');
+        while (const std::size_t n = entrada.Le(bloco.data(), bloco.size()))
+            copia.Escreve(std::string_view(bloco.data(), n));
+        copia.Fecha();
+    } catch (const ErroSistema&) {
+        copia.Descarta();
+        throw;
+    }
 }
 
 } // namespace quivelar

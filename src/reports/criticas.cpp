@@ -46,8 +46,6 @@ std::filesystem::path PreparaCriticas(TipoRelatorio tipo, const std::filesystem:
     entrada.seekg(static_cast<std::streamoff>(kTamanhoCabecalhoRelatorio));
 
     const auto selecao = pasta_temp / kNomeSelecaoCriticas;
-    std::error_code ignorado;
-    std::filesystem::remove(selecao, ignorado);
     ArquivoSaida saida;
     saida.Cria(selecao);
     saida.Escreve(CabecalhoRelatorioDe(static_cast<std::uint8_t>(tipo), dados).Serializa());

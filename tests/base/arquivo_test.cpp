@@ -43,6 +43,26 @@ TEST(GravaArquivoAtomico, AFailedWriteLeavesNothingBehind) {
     EXPECT_THROW(GravaArquivoAtomico(pasta.Caminho() / "nao-existe" / "a.bin", "x"), ErroSistema);
 }
 
+TEST(CopiaArquivo, CopiesEveryByteOverAnyFileThereAndNamesTheFileThatFailed) {
+    teste::PastaTemporaria pasta;
+    std::string bytes(200'000, '\0'); // several blocks, the last one partial
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    const auto origem = pasta.Grava("origem.bin", bytes);
+    const auto copia = pasta.Grava("copia.bin", std::string(300'000, 'x'));
+    CopiaArquivo(origem, copia);
+    EXPECT_EQ(LeArquivo(copia), bytes);
+
+    const auto ausente = pasta.Caminho() / "ausente.bin";
+    try {
+        CopiaArquivo(ausente, pasta.Caminho() / "outra.bin");
+        ADD_FAILURE() << "copied a missing file";
+    } catch (const ErroSistema& e) {
+        EXPECT_NE(std::string(e.what()).find(ausente.string()), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "outra.bin"));
+}
+
 TEST(GravacaoAtomica, TheDestinationKeepsItsContentUntilTheWritingIsConcluded) {
     teste::PastaTemporaria pasta;
     const auto alvo = pasta.Grava("a.txt", "antigo");

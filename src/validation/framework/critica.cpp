@@ -32,8 +32,6 @@ Critica Critica::Le(std::string_view dados) {
 }
 
 void LogCriticas::Cria(const std::filesystem::path& caminho, std::string_view cabecalho) {
-    std::error_code ignorado;
-    std::filesystem::remove(caminho, ignorado);
     saida_.Cria(caminho);
     saida_.Escreve(cabecalho);
 }

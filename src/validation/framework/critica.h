@@ -42,6 +42,8 @@ public:
     void Cria(const std::filesystem::path& caminho, std::string_view cabecalho);
     void Grava(const Critica& critica) { saida_.Escreve(critica.Serializa()); }
     void Fecha() { saida_.Fecha(); }
+    // Removes the log of a run that ended in an error: its findings are incomplete.
+    void Descarta() { saida_.Descarta(); }
     [[nodiscard]] bool Aberto() const { return saida_.Aberto(); }
 
 private:

@@ -192,6 +192,12 @@ void FechaArquivos(ContextoValidacao& ctx) {
     }
 }
 
+// After an error the critique log is incomplete, and on a full disk it holds the space the user needs.
+void DescartaArquivos(ContextoValidacao& ctx) {
+    ctx.entrada.Fecha();
+    ctx.log.Descarta();
+}
+
 } // namespace
 
 bool ValidaRegistros(ContextoValidacao& ctx) {
@@ -246,11 +252,11 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
         ambiente.progresso.Processando(100, Processo::VALIDACAO);
         return true;
     } catch (const ErroSistema& erro) {
-        FechaArquivos(ctx);
+        DescartaArquivos(ctx);
         ctx.Cancela({std::string(msg::kCanceladaErroNaoPrevisto), "",
                      "- Erro (" + std::to_string(erro.Codigo()) + "): " + Utf8ParaCp1252(erro.what()) + "."});
     } catch (const std::exception& erro) {
-        FechaArquivos(ctx);
+        DescartaArquivos(ctx);
         ctx.Cancela({std::string(msg::kCanceladaErroNaoPrevisto), "",
                      "- Erro (0): " + Utf8ParaCp1252(erro.what()) + "."});
     }
