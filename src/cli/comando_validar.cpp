@@ -136,16 +136,16 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
         MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
         return CodigoSaida::CANCELADO;
     }
+#ifdef QUIVELAR_COM_JANELA
+    // Before the verdict: a run whose reports could not be written prints none.
+    if (PedePdf(opcoes) && !GravaPdfs(sessao, opcoes, erro)) return CodigoSaida::CANCELADO;
+#endif
     const Veredito veredito = VereditoDe(sessao.dados);
     const std::string texto = Cp1252ParaUtf8(TextoVeredito(veredito));
     if (opcoes.json)
         ImprimeJson(saida, texto, TotaisDe(sessao.dados), criticas);
     else
         ImprimeTexto(saida, texto, TotaisDe(sessao.dados), criticas);
-
-#ifdef QUIVELAR_COM_JANELA
-    if (PedePdf(opcoes) && !GravaPdfs(sessao, opcoes, erro)) return CodigoSaida::CANCELADO;
-#endif
 
     switch (veredito) {
     case Veredito::ACEITO_SEM_ADVERTENCIAS:
