@@ -67,13 +67,15 @@ TEST(GravacaoInterrompida, TheTextListingIsTheEarlierOrTheWholeNewOne) {
 
 // Killed while the critique log grows and while the critique report is written as a PDF file: the input, the
 // settings file and the earlier PDF file stay as they were (or the PDF file is the whole new one); the next
-// run in the same program folder reports its own findings, as a run in a fresh folder does.
+// run in the same program folder reports its own findings, as a run in a folder of its own does.
 TEST(GravacaoInterrompida, AValidationKilledAnywhereLeavesEveryEarlierFileWhole) {
     teste::PastaTemporaria pasta;
     const auto grande = teste::GravaGerado(pasta.Caminho() / "grande.txt", 30000, 11, 0.2);
     const auto pequeno = teste::GravaGerado(pasta.Caminho() / "pequeno.txt", 300, 12, 0.3);
     const std::string entrada = LeArquivo(grande);
 
+    // Runs in program folders of their own: the files that the killed runs write, and what the run after them
+    // has to print and write.
     const auto fresca = pasta.Caminho() / "fresca";
     const auto pdf_grande = fresca / "grande.pdf";
     ASSERT_EQ(teste::ExecutaQuivelar({"validar", grande.string(), "--criticas", pdf_grande.string()}, fresca)
@@ -83,10 +85,14 @@ TEST(GravacaoInterrompida, AValidationKilledAnywhereLeavesEveryEarlierFileWhole)
     const auto bytes_pdf = std::filesystem::file_size(pdf_grande);
     const int paginas = PaginasPdf(pdf_grande);
     ASSERT_GT(paginas, 10);
-    const auto anterior_pdf = pasta.Caminho() / "anterior.pdf";
-    const auto esperada =
-        teste::ExecutaQuivelar({"validar", pequeno.string(), "--criticas", anterior_pdf.string()}, fresca);
+    const auto outra = pasta.Caminho() / "outra";
+    const auto anterior_pdf = outra / "resumo.pdf";
+    const auto pdf_pequeno = outra / "criticas.pdf";
+    const auto esperada = teste::ExecutaQuivelar(
+        {"validar", pequeno.string(), "--resumo", anterior_pdf.string(), "--criticas", pdf_pequeno.string()},
+        outra);
     ASSERT_EQ(esperada.status, 2);
+    ASSERT_NE(PaginasPdf(pdf_pequeno), PaginasPdf(anterior_pdf));
 
     const auto home = pasta.Caminho() / "home";
     std::filesystem::create_directories(home);
@@ -125,7 +131,7 @@ TEST(GravacaoInterrompida, AValidationKilledAnywhereLeavesEveryEarlierFileWhole)
     const auto e = teste::ExecutaQuivelar({"validar", pequeno.string(), "--criticas", pdf.string()}, home);
     EXPECT_EQ(e.status, esperada.status) << e.erro;
     EXPECT_EQ(e.saida, esperada.saida);
-    EXPECT_EQ(PaginasPdf(pdf), PaginasPdf(anterior_pdf));
+    EXPECT_EQ(PaginasPdf(pdf), PaginasPdf(pdf_pequeno));
     EXPECT_TRUE(teste::Temporarios(pdf).empty());
     EXPECT_EQ(LeArquivo(home / "quivelar.ini"), configuracao);
 }
