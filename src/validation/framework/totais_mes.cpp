@@ -15,8 +15,8 @@ bool EhMes(int mes) {
 
 void TotaisRegistroMes::Aloca(int mes_inicial, int mes_final) {
     if (!EhMes(mes_inicial) || !EhMes(mes_final))
-        throw std::invalid_argument("month table for a period that is no month: " + std::to_string(mes_inicial) +
-                                    " to " + std::to_string(mes_final));
+        throw std::invalid_argument("month table for a period that is no month: " +
+                                    std::to_string(mes_inicial) + " to " + std::to_string(mes_final));
     mes_inicial_ = mes_inicial;
     mes_final_ = mes_final;
     const int primeiro = MesCorrido(mes_inicial);
@@ -41,8 +41,8 @@ std::size_t TotaisRegistroMes::Indice(int tipo, int grupo, int direcao, int mes)
                                static_cast<std::size_t>(direcao - 1);
     if (!dentro || indice >= celulas_.size())
         throw std::out_of_range("month table cell outside the table: kind " + std::to_string(tipo) +
-                                ", group " + std::to_string(grupo) + ", direction " + std::to_string(direcao) +
-                                ", month " + std::to_string(mes));
+                                ", group " + std::to_string(grupo) + ", direction " +
+                                std::to_string(direcao) + ", month " + std::to_string(mes));
     return indice;
 }
 
