@@ -2,13 +2,12 @@
 // a validation leaves the file it read for the reports to name.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/relatorios.h"
 #include "reports/criticas.h"
 #include "support/construtor_registro.h"
 #include "support/execucao_validacao.h"
 #include "support/interacao_roteirizada.h"
+#include "support/log_criticas.h"
 #include "support/pasta_temporaria.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/critica.h"
@@ -32,7 +31,7 @@ struct Ambiente {
             c.status = s;
             conteudo += c.Serializa();
         }
-        std::ofstream(sessao.pastas.temp / kNomeLogCriticas, std::ios::binary) << conteudo;
+        teste::GravaLogCriticas(sessao.pastas.temp, conteudo, sessao.dados);
     }
 };
 
