@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "app/pasta_trabalho.h"
+#include "base/arquivo.h"
 #include "cli/executa.h"
 #include "gerador.h"
 #include "support/pasta_temporaria.h"
@@ -59,6 +61,24 @@ TEST(ValidarConcorrente, TwoRunsOnOneProgramFolderEachPrintTheirOwnFindings) {
             EXPECT_TRUE(SoASaida(processos[i].pasta_saida)) << "round " << rodada << " file " << i;
         }
     }
+}
+
+TEST(ValidarConcorrente, ARunBesideTheLockHolderRemovesItsPrivateFolderAlsoWhenItFails) {
+    teste::PastaTemporaria pasta;
+    const auto programa = pasta.Caminho() / "home";
+    const PastaTrabalho dono(programa); // this test holds the program folder
+    GravaArquivoAtomico(dono.Caminho() / "criticas.tmp", "do dono");
+    const std::pair<const char*, std::filesystem::path> casos[] = {
+        {"missing file", pasta.Caminho() / "nao-existe.txt"},
+        {"a folder", pasta.Caminho()},
+    };
+    for (const auto& [nome, arquivo] : casos) {
+        const auto saida = pasta.Caminho() / nome;
+        const auto e = Espera(IniciaQuivelar({"validar", arquivo.string()}, programa, saida));
+        EXPECT_EQ(e.status, 3) << nome << ": " << e.erro;
+        EXPECT_TRUE(SoASaida(saida)) << nome;
+    }
+    EXPECT_EQ(LeArquivo(dono.Caminho() / "criticas.tmp"), "do dono");
 }
 
 } // namespace quivelar
