@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 // A program folder whose "Temp" holds one file, "criticas.tmp" with `conteudo`.
 fs::path ProgramaComTemp(const teste::PastaTemporaria& pasta, std::string_view conteudo) {
-    const auto programa = pasta.Caminho() / "home";
+    auto programa = pasta.Caminho() / "home";
     fs::create_directories(programa / "Temp");
     GravaArquivoAtomico(programa / "Temp" / "criticas.tmp", conteudo);
     return programa;

@@ -19,7 +19,7 @@ namespace {
 
 // A generated file of about 20 000 lines (long enough for the two runs to overlap) with its own faults.
 std::filesystem::path Gerado(const teste::PastaTemporaria& pasta, const char* nome, std::uint64_t semente) {
-    const auto caminho = pasta.Caminho() / nome;
+    auto caminho = pasta.Caminho() / nome;
     std::ofstream saida(caminho, std::ios::binary);
     gerador::GeraArquivo({.linhas = 20000, .semente = semente, .falhas = 0.01},
                          [&](std::string_view pedaco) { saida.write(pedaco.data(), std::ssize(pedaco)); });

@@ -8,7 +8,7 @@ namespace quivelar::teste {
 
 std::filesystem::path GravaLogCriticas(const std::filesystem::path& pasta, std::string_view conteudo,
                                        DadosValidacao& dados) {
-    const auto caminho = pasta / kNomeLogCriticas;
+    auto caminho = pasta / kNomeLogCriticas;
     std::ofstream(caminho, std::ios::binary)
         .write(conteudo.data(), static_cast<std::streamsize>(conteudo.size()));
     dados.log_criticas = IdentidadeDe(caminho);
