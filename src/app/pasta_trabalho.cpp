@@ -4,9 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
+#include "base/cp1252.h"
 #include "base/erro.h"
 
 namespace quivelar {
@@ -16,11 +19,17 @@ namespace {
 constexpr const char* kNomeTrava = "quivelar.lock";
 
 // The descriptor of the lock file of `programa`, locked for this process; -1 when the lock is held by
-// another or cannot be taken. Closing the descriptor releases the lock.
-int TomaTrava(const std::filesystem::path& programa) {
+// another or cannot be taken, and then in `erro` the errno of why it could not be taken (0 when another
+// holds it). Closing the descriptor releases the lock.
+int TomaTrava(const std::filesystem::path& programa, int& erro) {
+    erro = 0;
     const int fd = ::open((programa / kNomeTrava).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return -1;
+    if (fd < 0) {
+        erro = errno;
+        return -1;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    if (errno != EWOULDBLOCK) erro = errno;
     ::close(fd);
     return -1;
 }
@@ -38,14 +47,16 @@ std::filesystem::path CriaPastaPrivada() {
 } // namespace
 
 PastaTrabalho::PastaTrabalho(const std::filesystem::path& programa) {
-    std::error_code ignorado;
-    std::filesystem::create_directories(programa, ignorado);
-    trava_ = TomaTrava(programa);
+    std::error_code criacao;
+    std::filesystem::create_directories(programa, criacao);
+    trava_ = TomaTrava(programa, erro_trava_);
+    if (criacao && erro_trava_ != 0) erro_trava_ = criacao.value(); // why the folder itself is missing
     if (Privada()) {
         caminho_ = CriaPastaPrivada();
         return;
     }
     caminho_ = programa / "Temp";
+    std::error_code ignorado;
     std::filesystem::remove_all(caminho_, ignorado);
     std::filesystem::create_directory(caminho_, ignorado);
 }
@@ -57,6 +68,17 @@ PastaTrabalho::~PastaTrabalho() {
         return;
     }
     ::close(trava_);
+}
+
+void AvisaPastaSemGravacao(Interacao& interacao, const std::filesystem::path& programa,
+                           const PastaTrabalho& trabalho) {
+    Avisa(interacao,
+          {std::string("   PASTA DO PROGRAMA SEM GRAVAÇÃO"_cp), "",
+           std::string("- Não foi possível gravar na pasta do programa "_cp) +
+               Utf8ParaCp1252(programa.string()) + ": " + std::strerror(trabalho.ErroTrava()) + ".",
+           std::string("- Os arquivos de trabalho ficam em "_cp) +
+               Utf8ParaCp1252(trabalho.Caminho().string()) +
+               std::string("; configurações, relatórios e mídias gravados nela falharão."_cp)});
 }
 
 } // namespace quivelar

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+#include "base/interacao.h"
+
 namespace quivelar {
 
 class PastaTrabalho {
@@ -21,10 +23,19 @@ public:
     [[nodiscard]] const std::filesystem::path& Caminho() const { return caminho_; }
     // True when this is a private folder, false when it is the program folder's "Temp".
     [[nodiscard]] bool Privada() const { return trava_ < 0; }
+    // Why the lock could not be taken though no other program holds it (errno: a read-only or full program
+    // folder, one that is not ours); 0 when it was taken or another program holds it.
+    [[nodiscard]] int ErroTrava() const { return erro_trava_; }
 
 private:
     int trava_ = -1; // the open lock file, holding the lock
+    int erro_trava_ = 0;
     std::filesystem::path caminho_;
 };
+
+// Tells that the program folder takes no writing (`ErroTrava`), naming it and the cause: the working files go
+// to the private folder, and what is saved under the program folder (settings, reports, media) will fail.
+void AvisaPastaSemGravacao(Interacao& interacao, const std::filesystem::path& programa,
+                           const PastaTrabalho& trabalho);
 
 } // namespace quivelar

@@ -21,11 +21,13 @@ namespace quivelar {
 class Sessao {
 public:
     // Prepares the folders under `pasta_programa` as the program's start does: the shared "Temp" under the
-    // program folder's lock, or a private working folder when another program holds it. Throws ErroSistema
-    // when no working folder can be had.
+    // program folder's lock, or a private working folder when another program holds it or the folder takes
+    // no writing (which is told). Throws ErroSistema when no working folder can be had.
     Sessao(Interacao& interacao, Relogio& relogio, const std::filesystem::path& pasta_programa)
         : interacao(interacao), relogio(relogio), progresso(interacao, relogio), trabalho(pasta_programa),
-          pastas(PreparaPastas(pasta_programa, trabalho.Caminho())) {}
+          pastas(PreparaPastas(pasta_programa, trabalho.Caminho())) {
+        if (trabalho.ErroTrava() != 0) AvisaPastaSemGravacao(interacao, pasta_programa, trabalho);
+    }
 
     Interacao& interacao;
     Relogio& relogio;
