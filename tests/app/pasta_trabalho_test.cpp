@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "app/sessao.h"
@@ -73,6 +74,8 @@ TEST(PastaTrabalho, TheFirstSessionWorksInTempAndASecondInAPrivateFolderOfItsOwn
         Sessao segunda(interacao, relogio, programa);
         privada = segunda.pastas.temp;
         EXPECT_TRUE(segunda.trabalho.Privada());
+        EXPECT_EQ(segunda.trabalho.ErroTrava(), 0);
+        EXPECT_TRUE(interacao.mensagens.empty()); // another program holding the lock is no fault
         EXPECT_EQ(privada.parent_path(), fs::temp_directory_path());
         EXPECT_EQ(fs::status(privada).permissions(), fs::perms::owner_all);
         EXPECT_EQ(segunda.pastas.midias, primeira.pastas.midias);
@@ -96,16 +99,25 @@ TEST(PastaTrabalho, TheLockIsFreeAgainWhenItsHolderEnds) {
     EXPECT_TRUE(Nomes(programa / "Temp").empty());
 }
 
-TEST(PastaTrabalho, ALockThatCannotBeTakenLeadsToAPrivateFolder) {
+TEST(PastaTrabalho, ALockThatCannotBeTakenLeadsToAPrivateFolderAndIsTold) {
     teste::PastaTemporaria pasta;
     const auto programa = ProgramaComTemp(pasta, "de outro");
     fs::create_directory(programa / "quivelar.lock"); // a lock file that cannot be opened
+    teste::InteracaoRoteirizada interacao;
+    teste::RelogioFixo relogio;
     fs::path privada;
     {
-        PastaTrabalho trabalho(programa);
-        EXPECT_TRUE(trabalho.Privada());
-        privada = trabalho.Caminho();
+        Sessao sessao(interacao, relogio, programa);
+        EXPECT_TRUE(sessao.trabalho.Privada());
+        privada = sessao.pastas.temp;
         EXPECT_TRUE(fs::is_directory(privada));
+        ASSERT_EQ(interacao.mensagens.size(), 1u);
+        const auto& linhas = interacao.mensagens[0].linhas;
+        ASSERT_EQ(linhas.size(), 4u);
+        EXPECT_EQ(linhas[0], "   PASTA DO PROGRAMA SEM GRAVAÇÃO");
+        EXPECT_EQ(linhas[2], "- Não foi possível gravar na pasta do programa " + programa.string() + ": " +
+                                 std::strerror(EISDIR) + ".");
+        EXPECT_NE(linhas[3].find(privada.string()), std::string::npos);
     }
     EXPECT_FALSE(fs::exists(privada));
     EXPECT_EQ(LeArquivo(programa / "Temp" / "criticas.tmp"), "de outro");
