@@ -1,5 +1,7 @@
 #include "cli/comando_validar.h"
 
+#include <optional>
+
 #include "app/pastas.h"
 #include "app/relatorios.h"
 #include "app/sessao.h"
@@ -124,14 +126,23 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
     }
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
-    Sessao sessao(interacao, relogio, PastaPrograma());
+    std::optional<Sessao> aberta;
+    try {
+        aberta.emplace(interacao, relogio, PastaPrograma());
+    } catch (const ErroSistema& e) { // no working folder to be had
+        MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
+        return CodigoSaida::CANCELADO;
+    }
+    Sessao& sessao = *aberta;
 
     if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
         return CodigoSaida::CANCELADO;
 
     std::vector<Critica> criticas;
     try {
-        criticas = LeCriticas(sessao.pastas.temp / kNomeLogCriticas);
+        const auto log = sessao.pastas.temp / kNomeLogCriticas;
+        ConfereLogCriticas(log, sessao.dados.log_criticas);
+        criticas = LeCriticas(log);
     } catch (const ErroSistema& e) {
         MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
         return CodigoSaida::CANCELADO;

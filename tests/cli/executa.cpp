@@ -12,6 +12,9 @@ namespace quivelar::teste {
 
 namespace {
 
+constexpr const char* kSaida = "stdout.txt";
+constexpr const char* kErro = "stderr.txt";
+
 std::string Conteudo(const std::filesystem::path& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     std::ostringstream s;
@@ -22,13 +25,13 @@ std::string Conteudo(const std::filesystem::path& caminho) {
 } // namespace
 
 ProcessoQuivelar IniciaQuivelar(const std::vector<std::string>& argumentos,
-                                const std::filesystem::path& pasta_programa, const Captura& captura) {
+                                const std::filesystem::path& pasta_programa,
+                                const std::filesystem::path& pasta_saida,
+                                const std::filesystem::path& saida_padrao) {
     std::filesystem::create_directories(pasta_programa);
-    const auto pasta = captura.pasta.empty() ? pasta_programa : captura.pasta;
-    ProcessoQuivelar processo;
-    if (captura.saida_padrao.empty()) processo.saida = pasta / "stdout.txt";
-    const auto saida = captura.saida_padrao.empty() ? processo.saida : captura.saida_padrao;
-    processo.erro = pasta / "stderr.txt";
+    std::filesystem::create_directories(pasta_saida);
+    const auto saida = saida_padrao.empty() ? pasta_saida / kSaida : saida_padrao;
+    const auto erro = pasta_saida / kErro;
     std::vector<std::string> args{QUIVELAR_EXECUTAVEL};
     args.insert(args.end(), argumentos.begin(), argumentos.end());
     std::vector<char*> argv;
@@ -36,35 +39,36 @@ ProcessoQuivelar IniciaQuivelar(const std::vector<std::string>& argumentos,
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
-    processo.pid = ::fork();
-    if (processo.pid == 0) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
         ::setenv("QUIVELAR_HOME", pasta_programa.c_str(), 1);
+        ::setenv("TMPDIR", pasta_saida.c_str(), 1);
         const int fd_saida = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int fd_erro = ::open(processo.erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int fd_erro = ::open(erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(fd_saida, 1);
         ::dup2(fd_erro, 2);
         ::close(0);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
-    return processo;
+    return {pid, pasta_saida, saida_padrao.empty()};
 }
 
-Execucao AguardaQuivelar(const ProcessoQuivelar& processo) {
+Execucao Espera(const ProcessoQuivelar& processo) {
     Execucao e;
     int status = 0;
     rusage uso{};
     ::wait4(processo.pid, &status, 0, &uso);
     e.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     e.memoria_maxima_kb = uso.ru_maxrss;
-    if (!processo.saida.empty()) e.saida = Conteudo(processo.saida);
-    e.erro = Conteudo(processo.erro);
+    if (processo.saida_capturada) e.saida = Conteudo(processo.pasta_saida / kSaida);
+    e.erro = Conteudo(processo.pasta_saida / kErro);
     return e;
 }
 
 Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
-                         const std::filesystem::path& pasta_programa, const Captura& captura) {
-    return AguardaQuivelar(IniciaQuivelar(argumentos, pasta_programa, captura));
+                         const std::filesystem::path& pasta_programa) {
+    return Espera(IniciaQuivelar(argumentos, pasta_programa, pasta_programa));
 }
 
 } // namespace quivelar::teste

@@ -15,25 +15,25 @@ struct Execucao {
     long memoria_maxima_kb = 0; // peak resident memory of the process
 };
 
-// Where a run's output goes: stdout.txt and stderr.txt in `pasta` (the program folder when empty); the
-// standard output to `saida_padrao` instead when one is given (a file or a device such as /dev/full).
-struct Captura {
-    std::filesystem::path pasta{};
-    std::filesystem::path saida_padrao{};
-};
-
-[[nodiscard]] Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
-                                       const std::filesystem::path& pasta_programa,
-                                       const Captura& captura = {});
-
-// The same in two steps, for tests that act on the program while it runs.
+// A quivelar process started and not waited for yet.
 struct ProcessoQuivelar {
     pid_t pid = -1;
-    std::filesystem::path saida, erro; // the files that capture its output (no `saida` for `saida_padrao`)
+    std::filesystem::path pasta_saida;
+    bool saida_capturada = true; // false: its standard output went to a file the test named
 };
+
+// Starts quivelar on the program folder `pasta_programa`. What it prints goes to "stdout.txt" and
+// "stderr.txt" in `pasta_saida`, which is also its system temporary folder (TMPDIR); its standard output goes
+// to `saida_padrao` instead when one is named (a device such as /dev/full), and is then not read back.
 [[nodiscard]] ProcessoQuivelar IniciaQuivelar(const std::vector<std::string>& argumentos,
                                               const std::filesystem::path& pasta_programa,
-                                              const Captura& captura = {});
-[[nodiscard]] Execucao AguardaQuivelar(const ProcessoQuivelar& processo);
+                                              const std::filesystem::path& pasta_saida,
+                                              const std::filesystem::path& saida_padrao = {});
+// Waits for the end of a process started by IniciaQuivelar.
+[[nodiscard]] Execucao Espera(const ProcessoQuivelar& processo);
+
+// Runs quivelar to its end; what it prints is captured in the program folder.
+[[nodiscard]] Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
+                                       const std::filesystem::path& pasta_programa);
 
 } // namespace quivelar::teste

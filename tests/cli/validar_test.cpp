@@ -99,8 +99,9 @@ TEST_F(Validar, RefusalsAndCancelsExitWithThree) {
 
 TEST_F(Validar, AListingThatCannotBeWrittenIsNoResult) {
     const auto arquivo = Arquivo(ComCRLF({teste::Registro10(), teste::Registro11(), teste::Registro90(3)}));
-    const auto e = ExecutaQuivelar({"validar", arquivo.string()}, pasta.Caminho() / "home",
-                                   {.saida_padrao = "/dev/full"});
+    const auto home = pasta.Caminho() / "home";
+    const auto e =
+        teste::Espera(teste::IniciaQuivelar({"validar", arquivo.string()}, home, home, "/dev/full"));
     EXPECT_EQ(e.status, 3);
     EXPECT_NE(e.erro.find(std::string("saída padrão: ") + std::strerror(ENOSPC)), std::string::npos)
         << e.erro;

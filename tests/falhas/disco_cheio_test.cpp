@@ -10,8 +10,8 @@
 
 #include "base/arquivo.h"
 #include "cli/executa.h"
+#include "cli/gerado.h"
 #include "falhas/disco_pequeno.h"
-#include "falhas/gerado.h"
 #include "reports/dados_relatorio.h"
 #include "support/pasta_temporaria.h"
 
@@ -39,7 +39,7 @@ struct DiscoCheio : ::testing::Test {
         if (!disco.Motivo().empty()) GTEST_SKIP() << disco.Motivo();
     }
     teste::Execucao Executa(const std::vector<std::string>& argumentos, const std::filesystem::path& home) {
-        return teste::ExecutaQuivelar(argumentos, home, {.pasta = pasta.Caminho()});
+        return teste::Espera(teste::IniciaQuivelar(argumentos, home, pasta.Caminho()));
     }
 };
 

@@ -8,7 +8,7 @@
 #include "app/configuracao.h"
 #include "base/arquivo.h"
 #include "cli/executa.h"
-#include "falhas/gerado.h"
+#include "cli/gerado.h"
 #include "falhas/interrupcao.h"
 #include "reports/dados_relatorio.h"
 #include "support/pasta_temporaria.h"

@@ -24,7 +24,7 @@ bool Tem(const std::filesystem::path& arquivo, std::uintmax_t bytes) {
 
 bool InterrompeQuivelar(const std::vector<std::string>& argumentos,
                         const std::filesystem::path& pasta_programa, const Momento& chegou) {
-    const pid_t pid = IniciaQuivelar(argumentos, pasta_programa).pid;
+    const pid_t pid = IniciaQuivelar(argumentos, pasta_programa, pasta_programa).pid;
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
         if (chegou()) {

@@ -1,4 +1,4 @@
-#include "falhas/gerado.h"
+#include "cli/gerado.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-// Magnetic files of the generator for the fault tests: the same options give the same bytes.
+// Magnetic files of the generator for the tests that run the program: the same options give the same bytes.
 #pragma once
 
 #include <cstdint>
