@@ -195,10 +195,15 @@ void ArquivoSaida::Fecha() {
 }
 
 void ArquivoSaida::Descarta() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    struct stat aberto {};
+    struct stat nomeado {};
+    if (::fstat(fd_, &aberto) == 0 && ::stat(caminho_.c_str(), &nomeado) == 0 &&
+        aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino)
+        ::unlink(caminho_.c_str());
+    ::close(fd_);
     fd_ = -1;
     buffer_.clear();
-    if (!caminho_.empty()) ::unlink(caminho_.c_str());
 }
 
 void CopiaArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino) {

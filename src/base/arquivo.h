@@ -78,8 +78,9 @@ public:
     // Puts everything written so far on the disk.
     void Sincroniza();
     void Fecha();
-    // Closes the file without writing what is still buffered and removes it: for a file that cannot be
-    // completed (its writing failed), which would otherwise keep its space on a disk that may be full.
+    // Closes the file, if still open, without writing what is buffered, and removes it when its name still
+    // leads to it: for a file that cannot be completed (its writing failed), which would otherwise keep its
+    // space on a disk that may be full.
     void Descarta();
     [[nodiscard]] bool Aberto() const { return fd_ >= 0; }
 
