@@ -63,6 +63,21 @@ TEST(CopiaArquivo, CopiesEveryByteOverAnyFileThereAndNamesTheFileThatFailed) {
     EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "outra.bin"));
 }
 
+TEST(ArquivoSaida, ADiscardedFileIsRemovedUnlessAnotherTookItsName) {
+    teste::PastaTemporaria pasta;
+    const auto caminho = pasta.Caminho() / "log.tmp";
+    ArquivoSaida saida;
+    saida.Cria(caminho);
+    saida.Escreve("pela metade");
+    saida.Descarta();
+    EXPECT_FALSE(std::filesystem::exists(caminho));
+
+    saida.Cria(caminho);
+    std::filesystem::rename(pasta.Grava("outro.tmp", "de outro"), caminho);
+    saida.Descarta();
+    EXPECT_EQ(LeArquivo(caminho), "de outro");
+}
+
 TEST(GravacaoAtomica, TheDestinationKeepsItsContentUntilTheWritingIsConcluded) {
     teste::PastaTemporaria pasta;
     const auto alvo = pasta.Grava("a.txt", "antigo");
