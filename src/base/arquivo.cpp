@@ -181,11 +181,6 @@ void ArquivoSaida::Descarrega() {
     buffer_.clear();
 }
 
-void ArquivoSaida::Sincroniza() {
-    Descarrega();
-    if (::fsync(fd_) != 0 && errno != EINVAL) throw ErroSistema::DeErrno("Erro ao gravar", caminho_);
-}
-
 void ArquivoSaida::Fecha() {
     if (fd_ < 0) return;
     Descarrega();

@@ -75,8 +75,6 @@ public:
     // Creates a new file at `caminho`, replacing any file there.
     void Cria(const std::filesystem::path& caminho);
     void Escreve(std::string_view dados);
-    // Puts everything written so far on the disk.
-    void Sincroniza();
     void Fecha();
     // Closes the file, if still open, without writing what is buffered, and removes it when its name still
     // leads to it: for a file that cannot be completed (its writing failed), which would otherwise keep its

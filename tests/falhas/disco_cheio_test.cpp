@@ -1,6 +1,6 @@
 // Disks that fill up under the program. Every run ends with exit status 3 and a message that names the file
 // that could not be written and the cause; it prints no verdict and leaves no partial file behind, and an
-// earlier output file keeps its content.
+// earlier output file keeps its content. And a program folder on a disk that takes no writing at all.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -131,6 +131,35 @@ INSTANTIATE_TEST_SUITE_P(, SaidaNoDisco,
                              CasoSaida{"TextListingOverAnEarlierOne", "relatorio", "--texto", "lista.txt",
                                        "lista anterior\r\n"}),
                          [](const auto& info) { return info.param.nome; });
+
+TEST_F(DiscoCheio, AReadOnlyProgramFolderIsToldAndWhatIsSavedThereFails) {
+    const auto home = disco.Caminho() / "home";
+    const auto cri = pasta.Grava("Criticas1.cri",
+                                 teste::ArquivoCriticas(teste::DadosResumo('3', "20050301", "20050331"), 3));
+    ASSERT_EQ(Executa({"validar", std::string(QUIVELAR_FONTE) + "/exemplos/exemplo.txt"}, home).status, 0);
+    disco.ProtegeGravacao();
+    const auto antes = Arquivos(disco.Caminho());
+    const std::string aviso =
+        "PASTA DO PROGRAMA SEM GRAVAÇÃO\n\n- Não foi possível gravar na pasta do programa " + home.string() +
+        ": " + std::strerror(EROFS) + ".";
+
+    // The validation works in a private folder and says so; its verdict is the file's.
+    const auto validacao = Executa({"validar", std::string(QUIVELAR_FONTE) + "/exemplos/exemplo.txt"}, home);
+    EXPECT_EQ(validacao.status, 0) << validacao.erro;
+    EXPECT_EQ(validacao.saida.rfind("ARQUIVO ACEITO SEM ADVERTÊNCIAS\n", 0), 0u);
+    EXPECT_NE(validacao.erro.find(aviso), std::string::npos) << validacao.erro;
+
+    // A report saved in the program folder fails, naming the file and the cause.
+    const auto lista = home / "Relatorios" / "lista.txt";
+    const auto relatorio = Executa({"relatorio", cri.string(), "--texto", lista.string()}, home);
+    EXPECT_EQ(relatorio.status, 3);
+    EXPECT_NE(relatorio.erro.find(lista.string() + "': " + std::strerror(EROFS)), std::string::npos)
+        << relatorio.erro;
+    EXPECT_EQ(Arquivos(disco.Caminho()), antes);
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta.Caminho())) // the runs' TMPDIR
+        EXPECT_FALSE(entrada.path().filename().string().starts_with("quivelar-"))
+            << "left behind: " << entrada;
+}
 
 } // namespace
 

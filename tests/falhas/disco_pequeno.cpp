@@ -42,4 +42,9 @@ void DiscoPequeno::Enche(std::size_t folga) const {
     if (!ok) throw std::runtime_error("cannot fill " + pasta_.string());
 }
 
+void DiscoPequeno::ProtegeGravacao() const {
+    if (::mount(nullptr, pasta_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        throw std::runtime_error("cannot make " + pasta_.string() + " read-only: " + std::strerror(errno));
+}
+
 } // namespace quivelar::teste

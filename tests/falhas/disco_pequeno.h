@@ -22,6 +22,8 @@ public:
     [[nodiscard]] const std::filesystem::path& Caminho() const { return pasta_; }
     // Fills the disk with the file "enchimento" until about `folga` bytes are left free.
     void Enche(std::size_t folga) const;
+    // Mounts the disk again for reading only.
+    void ProtegeGravacao() const;
 
 private:
     std::filesystem::path pasta_;
