@@ -68,7 +68,7 @@ std::filesystem::path EscolheRelatorio(Sessao& sessao) {
     std::error_code erro;
     if (std::filesystem::is_directory(escolhido.parent_path(), erro))
         sessao.pastas.relatorios = escolhido.parent_path();
-    if (!ArquivoEscolhidoExiste(sessao.interacao, escolhido)) return {};
+    if (!ArquivoEscolhidoLegivel(sessao.interacao, escolhido)) return {};
     return escolhido;
 }
 

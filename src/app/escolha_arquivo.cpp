@@ -89,7 +89,7 @@ std::filesystem::path EscolheArquivoExistente(Interacao& interacao, std::string_
     std::filesystem::path escolhido = interacao.EscolheArquivo(pedido);
     if (escolhido.empty()) return {};
     lembrado = Utf8ParaCp1252(escolhido.string());
-    if (!ArquivoEscolhidoExiste(interacao, escolhido)) return {};
+    if (!ArquivoEscolhidoLegivel(interacao, escolhido)) return {};
     return escolhido;
 }
 

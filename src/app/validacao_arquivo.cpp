@@ -23,17 +23,27 @@ bool GeracaoDisponivel(Interacao& interacao, Geracao geracao) {
 
 } // namespace
 
-bool ArquivoEscolhidoExiste(Interacao& interacao, const std::filesystem::path& arquivo) {
+bool ArquivoEscolhidoLegivel(Interacao& interacao, const std::filesystem::path& arquivo) {
     std::error_code erro;
-    if (std::filesystem::exists(arquivo, erro)) return true;
-    Avisa(interacao, {std::string("   ARQUIVO NÃO ENCONTRADO"_cp), "",
-                      std::string("- Não foi possível localizar o arquivo"_cp), "  selecionado."});
+    const auto estado = std::filesystem::status(arquivo, erro);
+    if (std::filesystem::is_regular_file(estado)) return true;
+    if (std::filesystem::exists(estado))
+        Avisa(interacao, {std::string("   ARQUIVO INVÁLIDO"_cp), "",
+                          std::string("- O caminho selecionado não é um arquivo comum (é uma pasta,"_cp),
+                          std::string("  um dispositivo ou um canal de comunicação)."_cp)});
+    else
+        Avisa(interacao, {std::string("   ARQUIVO NÃO ENCONTRADO"_cp), "",
+                          std::string("- Não foi possível localizar o arquivo"_cp), "  selecionado."});
     return false;
 }
 
+std::vector<std::string> LinhasErroInesperado(int codigo, std::string_view texto) {
+    return {"   ERRO INESPERADO ", "",
+            "- Erro (" + std::to_string(codigo) + "): " + std::string(texto) + "."};
+}
+
 void MostraErroInesperado(Interacao& interacao, int codigo, std::string_view texto) {
-    Avisa(interacao, {"   ERRO INESPERADO ", "",
-                      "- Erro (" + std::to_string(codigo) + "): " + std::string(texto) + "."});
+    Avisa(interacao, LinhasErroInesperado(codigo, texto));
 }
 
 bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo) {

@@ -3,19 +3,25 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/sessao.h"
 
 namespace quivelar {
 
-// Shows "ARQUIVO NÃO ENCONTRADO" and returns false when no file exists at the chosen path.
-[[nodiscard]] bool ArquivoEscolhidoExiste(Interacao& interacao, const std::filesystem::path& arquivo);
+// Whether the chosen path names a regular file. Shows "ARQUIVO NÃO ENCONTRADO" when nothing exists there and
+// "ARQUIVO INVÁLIDO" when what is there is a folder, a device or a named pipe, which would be read forever
+// or not at all.
+[[nodiscard]] bool ArquivoEscolhidoLegivel(Interacao& interacao, const std::filesystem::path& arquivo);
 
 // Validates `arquivo` (already chosen). True when a validation ran to its end and its results are in the
 // session; false when it was refused or cancelled (a message said why).
 [[nodiscard]] bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo);
 
-// Shows the message of an error that ended a command ("ERRO INESPERADO").
+// The message of an error that ended a command ("ERRO INESPERADO"), and showing it.
+[[nodiscard]] std::vector<std::string> LinhasErroInesperado(int codigo, std::string_view texto);
 void MostraErroInesperado(Interacao& interacao, int codigo, std::string_view texto);
 
 } // namespace quivelar

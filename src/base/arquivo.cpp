@@ -1,7 +1,11 @@
 #include "base/arquivo.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
 
 #include "base/erro.h"
 
@@ -20,6 +24,46 @@ void EscreveTudo(int fd, std::string_view dados, const std::string& caminho) {
         }
         dados.remove_prefix(static_cast<std::size_t>(n));
     }
+}
+
+constexpr std::string_view kMarcaTemporario = ".novo-";
+// A temporary file whose lock is free has lost its writer; one younger than this may belong to a writer that
+// has created it and not yet locked it.
+constexpr auto kIdadeAbandonado = std::chrono::minutes(1);
+
+std::filesystem::path PastaDe(const std::filesystem::path& caminho) {
+    return caminho.parent_path().empty() ? std::filesystem::path(".") : caminho.parent_path();
+}
+
+std::string PrefixoTemporario(const std::filesystem::path& destino) {
+    return "." + destino.filename().string() + std::string(kMarcaTemporario);
+}
+
+// Removes the temporary files of `destino` left by writers that were killed: their lock is free and they are
+// old enough. A file that cannot be examined is left alone.
+void RemoveAbandonados(const std::filesystem::path& destino) {
+    const std::string prefixo = PrefixoTemporario(destino);
+    std::error_code erro;
+    for (std::filesystem::directory_iterator it(PastaDe(destino), erro), fim; !erro && it != fim;
+         it.increment(erro)) {
+        const std::string nome = it->path().filename().string();
+        if (nome.size() != prefixo.size() + 6 || nome.compare(0, prefixo.size(), prefixo) != 0) continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat info {};
+        const bool livre =
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+        const auto modificado = std::chrono::system_clock::from_time_t(info.st_mtim.tv_sec);
+        if (livre && std::chrono::system_clock::now() - modificado > kIdadeAbandonado)
+            ::unlink(it->path().c_str());
+        ::close(fd);
+    }
+}
+
+mode_t ModoNovoArquivo() {
+    const mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return 0666 & ~mascara;
 }
 
 } // namespace
@@ -69,26 +113,49 @@ std::string LeArquivo(const std::filesystem::path& caminho) {
     return conteudo;
 }
 
+GravacaoAtomica::GravacaoAtomica(std::filesystem::path destino) : destino_(std::move(destino)) {
+    RemoveAbandonados(destino_);
+    std::string modelo = (destino_.parent_path() / PrefixoTemporario(destino_)).string() + "XXXXXX";
+    fd_ = ::mkostemp(modelo.data(), O_CLOEXEC);
+    if (fd_ < 0) throw ErroSistema::DeErrno("Erro ao criar", destino_.string());
+    temporario_ = modelo;
+    if (::flock(fd_, LOCK_EX) != 0 || ::fchmod(fd_, ModoNovoArquivo()) != 0) {
+        const ErroSistema falha = ErroSistema::DeErrno("Erro ao criar", destino_.string());
+        Descarta();
+        throw falha;
+    }
+}
+
+GravacaoAtomica::~GravacaoAtomica() {
+    Descarta();
+}
+
+void GravacaoAtomica::Descarta() {
+    if (fd_ < 0) return;
+    ::unlink(temporario_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+void GravacaoAtomica::Escreve(std::string_view dados) {
+    EscreveTudo(fd_, dados, destino_.string());
+}
+
+void GravacaoAtomica::Conclui() {
+    if ((::fsync(fd_) != 0 && errno != EINVAL) || ::rename(temporario_.c_str(), destino_.c_str()) != 0)
+        throw ErroSistema::DeErrno("Erro ao gravar", destino_.string());
+    ::close(fd_);
+    fd_ = -1;
+    if (const int dir = ::open(PastaDe(destino_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view conteudo) {
-    std::filesystem::path temporario = caminho;
-    temporario += ".novo";
-    std::error_code erro;
-    try {
-        ArquivoSaida saida;
-        saida.Cria(temporario);
-        saida.Escreve(conteudo);
-        saida.Sincroniza();
-        saida.Fecha();
-    } catch (const ErroSistema&) {
-        std::filesystem::remove(temporario, erro);
-        throw;
-    }
-    std::filesystem::rename(temporario, caminho, erro);
-    if (erro) {
-        const auto falha = erro;
-        std::filesystem::remove(temporario, erro);
-        throw ErroSistema(falha.value(), "Erro ao gravar '" + caminho.string() + "': " + falha.message());
-    }
+    GravacaoAtomica gravacao(caminho);
+    gravacao.Escreve(conteudo);
+    gravacao.Conclui();
 }
 
 ArquivoSaida::~ArquivoSaida() {

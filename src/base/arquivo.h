@@ -32,8 +32,32 @@ private:
 // Up to the first `tamanho` bytes of a file; throws ErroSistema.
 [[nodiscard]] std::string LeInicio(const std::filesystem::path& caminho, std::size_t tamanho);
 
-// Writes `conteudo` to a temporary file beside `caminho` and renames it over `caminho`, so a reader never
-// sees a half-written file; throws ErroSistema.
+// A file written beside its destination under a temporary name of its own (".NAME.novo-XXXXXX") and put in
+// its place only when written whole, so that the destination keeps its earlier content until then, whatever
+// happens to the process. The temporary file is locked while it is written and removed when the writing fails
+// or is abandoned; one left by a killed process is removed by a later writing to the same destination.
+class GravacaoAtomica {
+public:
+    // Creates the temporary file; throws ErroSistema.
+    explicit GravacaoAtomica(std::filesystem::path destino);
+    GravacaoAtomica(const GravacaoAtomica&) = delete;
+    GravacaoAtomica& operator=(const GravacaoAtomica&) = delete;
+    ~GravacaoAtomica(); // removes the temporary file unless concluded
+
+    void Escreve(std::string_view dados); // throws ErroSistema
+    // The temporary file's descriptor, for writers that take one.
+    [[nodiscard]] int Descritor() const { return fd_; }
+    // Puts the file on the disk and in the destination's place; throws ErroSistema.
+    void Conclui();
+
+private:
+    void Descarta();
+    std::filesystem::path destino_;
+    std::filesystem::path temporario_;
+    int fd_ = -1;
+};
+
+// Writes `conteudo` to `caminho` through a GravacaoAtomica; throws ErroSistema.
 void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view conteudo);
 
 // Buffered appending writer for the critique log and the work files; throws ErroSistema.

@@ -5,6 +5,7 @@
 #include "base/cp1252.h"
 #include "base/erro.h"
 #include "cli/interacao_terminal.h"
+#include "cli/saidas.h"
 #include "reports/arquivo_relatorio.h"
 
 #ifdef QUIVELAR_COM_JANELA
@@ -24,10 +25,15 @@ SaidaRelatorio ComandoRelatorio(const OpcoesRelatorio& opcoes, std::ostream& err
         return SaidaRelatorio::USO_INCORRETO;
     }
 #endif
+    const SaidaPedida saidas[] = {{"--pdf", opcoes.pdf}, {"--texto", opcoes.texto}};
+    if (const std::string conflito = ConfereSaidas(opcoes.arquivo, saidas); !conflito.empty()) {
+        erro << "quivelar: " << conflito << '\n';
+        return SaidaRelatorio::USO_INCORRETO;
+    }
     InteracaoTerminal interacao(erro);
     DadosValidacao dados;
     EstadoRelatorio estado;
-    if (!ArquivoEscolhidoExiste(interacao, opcoes.arquivo) ||
+    if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) ||
         !CarregaRelatorio(interacao, opcoes.arquivo, dados, estado))
         return SaidaRelatorio::FALHOU;
     if (!opcoes.texto.empty() && !EhCriticas(estado.tipo)) {

@@ -1,5 +1,7 @@
 #include "cli/comando_validar.h"
 
+#include <optional>
+
 #include "app/pastas.h"
 #include "app/relatorios.h"
 #include "app/sessao.h"
@@ -8,6 +10,7 @@
 #include "base/erro.h"
 #include "cli/interacao_terminal.h"
 #include "cli/json.h"
+#include "cli/saidas.h"
 #include "reports/veredito.h"
 #include "validation/framework/critica.h"
 
@@ -115,16 +118,31 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
         return CodigoSaida::USO_INCORRETO;
     }
 #endif
+    const SaidaPedida saidas[] = {
+        {"--resumo", opcoes.resumo_pdf}, {"--criticas", opcoes.criticas_pdf}, {"--cfop", opcoes.cfop_pdf}};
+    if (const std::string conflito = ConfereSaidas(opcoes.arquivo, saidas); !conflito.empty()) {
+        erro << "quivelar: " << conflito << '\n';
+        return CodigoSaida::USO_INCORRETO;
+    }
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
-    Sessao sessao(interacao, relogio, PastaPrograma());
+    std::optional<Sessao> aberta;
+    try {
+        aberta.emplace(interacao, relogio, PastaPrograma());
+    } catch (const ErroSistema& e) { // no working folder to be had
+        MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
+        return CodigoSaida::CANCELADO;
+    }
+    Sessao& sessao = *aberta;
 
-    if (!ArquivoEscolhidoExiste(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
+    if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
         return CodigoSaida::CANCELADO;
 
     std::vector<Critica> criticas;
     try {
-        criticas = LeCriticas(sessao.pastas.temp / kNomeLogCriticas);
+        const auto log = sessao.pastas.temp / kNomeLogCriticas;
+        ConfereLogCriticas(log, sessao.dados.log_criticas);
+        criticas = LeCriticas(log);
     } catch (const ErroSistema& e) {
         MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
         return CodigoSaida::CANCELADO;

@@ -24,6 +24,7 @@ std::string_view CorpoCriticas(std::string_view fonte) {
     return fonte.substr(0, fonte.size() / kTamanhoCritica * kTamanhoCritica);
 }
 
+// The month AAAAMM of a date AAAAMMDD; none when the date does not start with a year and a month 01 to 12.
 std::optional<int> AnoMes(std::string_view data) {
     if (data.size() < 6) return std::nullopt;
     int numero = 0;
@@ -31,6 +32,7 @@ std::optional<int> AnoMes(std::string_view data) {
         if (c < '0' || c > '9') return std::nullopt;
         numero = numero * 10 + (c - '0');
     }
+    if (numero % 100 < 1 || numero % 100 > 12) return std::nullopt;
     return numero;
 }
 
@@ -143,7 +145,7 @@ std::string NomePadrao(const std::filesystem::path& pasta, const FormaArquivo& f
 std::optional<PeriodoMeses> PeriodoDe(const Registro& registro10) {
     const auto inicial = AnoMes(registro10.Campo(108, 8));
     const auto final = AnoMes(registro10.Campo(116, 8));
-    if (!inicial || !final) return std::nullopt;
+    if (!inicial || !final || *final < *inicial) return std::nullopt;
     return PeriodoMeses{*inicial, *final};
 }
 

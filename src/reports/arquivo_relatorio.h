@@ -50,13 +50,12 @@ struct FormaArquivo {
 [[nodiscard]] std::string NomePadrao(const std::filesystem::path& pasta, const FormaArquivo& forma);
 
 // The months AAAAMM of the period of a type-10 record (Data Inicial and Data Final); none when either date
-// does not start with six digits.
+// does not start with a year and a month 01 to 12, or the Data Final is before the Data Inicial.
 struct PeriodoMeses {
     int inicial = 0;
     int final = 0;
-    [[nodiscard]] std::int64_t Numeros() const {
-        return final >= inicial ? std::int64_t{final} - inicial + 1 : 0;
-    }
+    // How many numbers AAAAMM the period spans, non-months between its months included.
+    [[nodiscard]] std::int64_t Numeros() const { return std::int64_t{final} - inicial + 1; }
 };
 [[nodiscard]] std::optional<PeriodoMeses> PeriodoDe(const Registro& registro10);
 
@@ -85,8 +84,8 @@ struct RelatorioLido {
 };
 
 // Reads the report file at `caminho`. None when it is no report file: a format version outside "01 " to
-// "52 ", a kind 0 or from 7 on, or fewer bytes than its header and body need (a truncated file, a critique
-// body that is not a whole number of findings, a period that is no month number). Only the header of a
+// "52 ", a kind 0 or from 7 on, a period that is no period of months, or fewer bytes than its header and body
+// need (a truncated file, a critique body that is not a whole number of findings). Only the header of a
 // critique file is read. Throws ErroSistema when the file cannot be read.
 [[nodiscard]] std::optional<RelatorioLido> LeArquivoRelatorio(const std::filesystem::path& caminho);
 // The same over the bytes of a whole file.

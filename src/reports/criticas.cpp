@@ -38,6 +38,7 @@ std::size_t LeBloco(std::ifstream& entrada, std::string& buffer, std::size_t n) 
 std::filesystem::path PreparaCriticas(TipoRelatorio tipo, const std::filesystem::path& pasta_temp,
                                       const DadosValidacao& dados) {
     const auto log = pasta_temp / kNomeLogCriticas;
+    ConfereLogCriticas(log, dados.log_criticas);
     if (tipo == TipoRelatorio::CRITICAS) return log;
     const char status = tipo == TipoRelatorio::CRITICAS_REJEICOES ? static_cast<char>(Status::REJEICAO)
                                                                   : static_cast<char>(Status::ADVERTENCIA);

@@ -1,14 +1,17 @@
 #include "ui/pdf.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
+#include "base/arquivo.h"
+#include "base/erro.h"
 #include "reports/pagina.h"
 #include "reports/plano_impressao.h"
 #include "ui/canvas_qt.h"
@@ -20,8 +23,14 @@ namespace {
 
 std::string GravaPdf(const PedidoPdf& pedido, const DadosValidacao& dados) {
     const QString nome = QStringDeCaminho(pedido.saida);
-    QSaveFile arquivo(nome);
-    if (!arquivo.open(QIODevice::WriteOnly))
+    std::optional<GravacaoAtomica> gravacao;
+    try {
+        gravacao.emplace(pedido.saida);
+    } catch (const ErroSistema& erro) {
+        return "não foi possível criar " + nome.toStdString() + ": " + std::strerror(erro.Codigo());
+    }
+    QFile arquivo;
+    if (!arquivo.open(gravacao->Descritor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         return "não foi possível criar " + nome.toStdString() + ": " + arquivo.errorString().toStdString();
 
     QPdfWriter pdf(&arquivo);
@@ -42,8 +51,14 @@ std::string GravaPdf(const PedidoPdf& pedido, const DadosValidacao& dados) {
         DesenhaPagina(canvas, estado, dados, kMargemA4);
     }
     pintor.end();
-    if (!arquivo.commit())
+    if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
         return "não foi possível gravar " + nome.toStdString() + ": " + arquivo.errorString().toStdString();
+    arquivo.close();
+    try {
+        gravacao->Conclui();
+    } catch (const ErroSistema& erro) {
+        return "não foi possível gravar " + nome.toStdString() + ": " + std::strerror(erro.Codigo());
+    }
     return {};
 }
 

@@ -46,7 +46,7 @@ TEST(LeConfiguracao, DamagedFileFallsBackAndIsRewrittenWhole) {
         const auto ini = pasta.Grava("quivelar.ini", conteudo);
         EXPECT_EQ(LeConfiguracao(pasta.Caminho()), pasta.Caminho().string()) << conteudo.size();
         EXPECT_EQ(LeArquivo(ini), Configuracao(pasta.Caminho().string())) << conteudo.size();
-        EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "quivelar.ini.novo"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()), {}), 1); // no temporary
     }
 }
 

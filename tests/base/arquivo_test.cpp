@@ -2,17 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <chrono>
+#include <vector>
+
 #include "base/erro.h"
 #include "support/pasta_temporaria.h"
 
 namespace quivelar {
+
+namespace {
+
+std::vector<std::string> Nomes(const std::filesystem::path& pasta) {
+    std::vector<std::string> nomes;
+    for (const auto& entrada : std::filesystem::directory_iterator(pasta))
+        nomes.push_back(entrada.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+// Sets back the modification time of a file by `idade`.
+void Envelhece(const std::filesystem::path& arquivo, std::chrono::seconds idade) {
+    std::filesystem::last_write_time(arquivo, std::filesystem::file_time_type::clock::now() - idade);
+}
+
+} // namespace
 
 TEST(GravaArquivoAtomico, ReplacesTheWholeFile) {
     teste::PastaTemporaria pasta;
     const auto alvo = pasta.Grava("a.bin", "conteudo antigo e longo");
     GravaArquivoAtomico(alvo, "novo");
     EXPECT_EQ(LeArquivo(alvo), "novo");
-    EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "a.bin.novo"));
+    EXPECT_EQ(Nomes(pasta.Caminho()), std::vector<std::string>{"a.bin"});
 }
 
 TEST(GravaArquivoAtomico, AFailedWriteLeavesNothingBehind) {
@@ -21,8 +43,56 @@ TEST(GravaArquivoAtomico, AFailedWriteLeavesNothingBehind) {
     std::filesystem::create_directories(alvo / "dentro"); // a folder that holds something cannot be replaced
     EXPECT_THROW(GravaArquivoAtomico(alvo, "x"), ErroSistema);
     EXPECT_TRUE(std::filesystem::is_directory(alvo / "dentro"));
-    EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "pasta.novo"));
+    EXPECT_EQ(Nomes(pasta.Caminho()), std::vector<std::string>{"pasta"});
     EXPECT_THROW(GravaArquivoAtomico(pasta.Caminho() / "nao-existe" / "a.bin", "x"), ErroSistema);
+}
+
+TEST(GravacaoAtomica, TheDestinationKeepsItsContentUntilTheWritingIsConcluded) {
+    teste::PastaTemporaria pasta;
+    const auto alvo = pasta.Grava("a.txt", "antigo");
+    {
+        GravacaoAtomica abandonada(alvo);
+        abandonada.Escreve("meio");
+        EXPECT_EQ(LeArquivo(alvo), "antigo");
+        EXPECT_EQ(Nomes(pasta.Caminho()).size(), 2u);
+    }
+    EXPECT_EQ(Nomes(pasta.Caminho()), std::vector<std::string>{"a.txt"});
+
+    // Two writings at once have temporary files of their own; the last concluded wins.
+    GravacaoAtomica primeira(alvo);
+    GravacaoAtomica segunda(alvo);
+    primeira.Escreve("primeira");
+    segunda.Escreve("segunda");
+    primeira.Conclui();
+    segunda.Conclui();
+    EXPECT_EQ(LeArquivo(alvo), "segunda");
+    EXPECT_EQ(Nomes(pasta.Caminho()), std::vector<std::string>{"a.txt"});
+}
+
+TEST(GravacaoAtomica, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriting) {
+    teste::PastaTemporaria pasta;
+    const auto alvo = pasta.Caminho() / "a.txt";
+    const auto morto = pasta.Grava(".a.txt.novo-AbC123", "pela metade");
+    const auto recente = pasta.Grava(".a.txt.novo-XyZ789", "acabou de ser criado");
+    const auto outro = pasta.Grava(".b.txt.novo-AbC123", "de outro destino");
+    for (const auto& arquivo : {morto, outro})
+        Envelhece(arquivo, std::chrono::hours(1));
+    GravacaoAtomica viva(alvo); // locked while it is written, however old
+    viva.Escreve("em curso");
+    std::filesystem::path temporario_vivo;
+    for (const auto& nome : Nomes(pasta.Caminho()))
+        if (nome != morto.filename() && nome != recente.filename() && nome.starts_with(".a.txt.novo-"))
+            temporario_vivo = pasta.Caminho() / nome;
+    ASSERT_FALSE(temporario_vivo.empty());
+    Envelhece(temporario_vivo, std::chrono::hours(1));
+
+    GravaArquivoAtomico(alvo, "inteiro");
+    EXPECT_FALSE(std::filesystem::exists(morto));
+    EXPECT_TRUE(std::filesystem::exists(recente));
+    EXPECT_TRUE(std::filesystem::exists(outro));
+    EXPECT_TRUE(std::filesystem::exists(temporario_vivo));
+    viva.Conclui();
+    EXPECT_EQ(LeArquivo(alvo), "em curso");
 }
 
 } // namespace quivelar

@@ -90,6 +90,25 @@ TEST_F(Relatorio, Refusals) {
               "[Atenção]\nARQUIVO INVÁLIDO\n\n- Verifique se o arquivo selecionado é um relatório "
               "válido.\n");
 
+    // Periods that are no period of months must not size the month table.
+    for (const std::string_view periodo : {"2025990120260131", "2025140120260131"}) {
+        std::string bytes = LeArquivo(Resumo());
+        bytes.replace(280 + 107, periodo.size(), periodo);
+        const auto e =
+            Executa({"relatorio", pasta.Grava("mes.res", bytes).string(), "--texto", txt.string()});
+        EXPECT_EQ(e.status, 3) << periodo;
+        EXPECT_EQ(e.erro, invalido.erro) << periodo;
+    }
+
+    const auto cri = Criticas(1);
+    const auto sobre_si = Executa({"relatorio", cri.string(), "--texto", cri.string()});
+    EXPECT_EQ(sobre_si.status, 4);
+    EXPECT_NE(sobre_si.erro.find("--texto"), std::string::npos);
+    const auto duas_vezes =
+        Executa({"relatorio", cri.string(), "--texto", txt.string(), "--pdf", txt.string()});
+    EXPECT_EQ(duas_vezes.status, 4);
+    EXPECT_EQ(LeArquivo(cri).size(), 868u + 169u);
+
     const auto ausente =
         Executa({"relatorio", (pasta.Caminho() / "nenhum.cri").string(), "--texto", txt.string()});
     EXPECT_EQ(ausente.status, 3);

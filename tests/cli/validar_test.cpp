@@ -1,8 +1,10 @@
 // `quivelar validar` end to end: the real executable on small files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
+#include "base/arquivo.h"
 #include "cli/executa.h"
 #include "support/construtor_registro.h"
 #include "support/pasta_temporaria.h"
@@ -18,6 +20,11 @@ struct Validar : ::testing::Test {
     teste::PastaTemporaria pasta;
     std::filesystem::path Arquivo(const std::string& conteudo, const char* nome = "arquivo.txt") {
         return pasta.Grava(nome, conteudo);
+    }
+    std::filesystem::path Fifo() {
+        const auto caminho = pasta.Caminho() / "canal.txt";
+        EXPECT_EQ(::mkfifo(caminho.c_str(), 0600), 0);
+        return caminho;
     }
     teste::Execucao Executa(std::vector<std::string> argumentos) {
         return ExecutaQuivelar(argumentos, pasta.Caminho() / "home");
@@ -72,7 +79,9 @@ TEST_F(Validar, RefusalsAndCancelsExitWithThree) {
         {"missing file", pasta.Caminho() / "nao-existe.txt", "   ARQUIVO NÃO ENCONTRADO"},
         {"name with a blank", Arquivo(ComCRLF({teste::Registro10(), teste::Registro11()}), "com branco.txt"),
          "VALIDAÇÃO CANCELADA - NOME DO ARQUIVO INVÁLIDO"},
-        {"a folder", pasta.Caminho(), "   ERRO INESPERADO "},
+        {"a folder", pasta.Caminho(), "   ARQUIVO INVÁLIDO"},
+        {"a named pipe, which would be read forever", Fifo(), "   ARQUIVO INVÁLIDO"},
+        {"a device", "/dev/zero", "   ARQUIVO INVÁLIDO"},
         {"empty file", Arquivo("", "vazio.txt"), "VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO"},
         {"binary with NUL bytes", Arquivo(std::string("\0\x01\xFF\r\n\0\0", 7), "binario.bin"),
          "VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO"},
@@ -92,6 +101,33 @@ TEST_F(Validar, UsageErrorsExitWithFour) {
     const auto ajuda = Executa({"--help"});
     EXPECT_EQ(ajuda.status, 0);
     EXPECT_NE(ajuda.saida.find("validar"), std::string::npos);
+}
+
+TEST_F(Validar, OutputsThatWouldReplaceTheInputOrEachOtherAreRefusedBeforeTheRun) {
+    const std::string conteudo = ComCRLF({teste::Registro10(), teste::Registro11()});
+    const auto arquivo = Arquivo(conteudo);
+    std::filesystem::create_directory(pasta.Caminho() / "sub");
+    std::filesystem::create_hard_link(arquivo, pasta.Caminho() / "outro-nome.txt");
+    const std::string entrada = arquivo.string();
+    const std::string pdf = (pasta.Caminho() / "a.pdf").string();
+    const std::string mesmo_pdf = (pasta.Caminho() / "sub" / ".." / "a.pdf").string();
+    const std::vector<std::string> casos[] = {
+        {"--resumo", entrada},
+        {"--criticas", (pasta.Caminho() / "sub" / ".." / "arquivo.txt").string()},
+        {"--cfop", (pasta.Caminho() / "outro-nome.txt").string()},
+        {"--resumo", pdf, "--criticas", mesmo_pdf},
+        {"--criticas", pdf, "--cfop", pdf},
+    };
+    for (const auto& opcoes : casos) {
+        std::vector<std::string> argumentos = {"validar", entrada};
+        argumentos.insert(argumentos.end(), opcoes.begin(), opcoes.end());
+        const auto e = Executa(argumentos);
+        EXPECT_EQ(e.status, 4) << opcoes[1];
+        EXPECT_EQ(e.saida, "") << opcoes[1];
+        EXPECT_NE(e.erro.find(opcoes[0]), std::string::npos) << e.erro;
+    }
+    EXPECT_EQ(LeArquivo(arquivo), conteudo);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
 TEST_F(Validar, A100MegabyteLineWithoutLineEndNeedsLittleMemory) {

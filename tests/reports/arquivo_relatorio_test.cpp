@@ -129,6 +129,11 @@ TEST(ArquivoRelatorio, RefusesWhatIsNoReportFile) {
         {"more inventories than bytes", com(inicio_inventarios, std::string("\x03\0\0\0", 4))},
         {"negative inventory count", com(inicio_inventarios, "\xFF\xFF\xFF\xFF")},
         {"period that is no month", com(280 + 107, "2005AB01")},
+        // Periods whose month numbers the body could hold, but that are no period of months.
+        {"month 99", com(280 + 107, "2025990120260131")},
+        {"month 14", com(280 + 107, "2025140120260131")},
+        {"month 00", com(280 + 107, "2025000120250131")},
+        {"Data Final before Data Inicial", com(280 + 107, "2006020120051130")},
         {"critique cut inside a finding", criticas.substr(0, criticas.size() - 1)},
     };
     for (const auto& [caso, bytes] : casos)

@@ -240,6 +240,7 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
                 "01/09/2006, arquivos com esse tipo de ocorrência serão rejeitados."_cp);
         }
         ctx.log.Fecha();
+        dados.log_criticas = ctx.log.Gravado();
         if (dados.contagem.Valor(Contador::REJEITADOS, ColunaTotal(geracao)) == 0)
             dados.controle.soma_arquivo =
                 ctx.entrada.ChegouAoFim() ? ctx.soma_arquivo.Soma() : SomaControle(ctx.arquivo_trabalho);

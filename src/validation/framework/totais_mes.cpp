@@ -1,8 +1,22 @@
 #include "validation/framework/totais_mes.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace quivelar {
 
+namespace {
+
+bool EhMes(int mes) {
+    return mes >= 0 && mes % 100 >= 1 && mes % 100 <= 12;
+}
+
+} // namespace
+
 void TotaisRegistroMes::Aloca(int mes_inicial, int mes_final) {
+    if (!EhMes(mes_inicial) || !EhMes(mes_final))
+        throw std::invalid_argument("month table for a period that is no month: " +
+                                    std::to_string(mes_inicial) + " to " + std::to_string(mes_final));
     mes_inicial_ = mes_inicial;
     mes_final_ = mes_final;
     const int primeiro = MesCorrido(mes_inicial);
@@ -11,12 +25,25 @@ void TotaisRegistroMes::Aloca(int mes_inicial, int mes_final) {
     celulas_.assign(meses * kTiposValor * kGruposRegistro * kDirecoes, 0.0);
 }
 
+void TotaisRegistroMes::Esvazia() {
+    mes_inicial_ = 1;
+    mes_final_ = 0;
+    celulas_.clear();
+}
+
 std::size_t TotaisRegistroMes::Indice(int tipo, int grupo, int direcao, int mes) const {
+    const bool dentro = tipo >= 1 && tipo <= kTiposValor && grupo >= 1 && grupo <= kGruposRegistro &&
+                        direcao >= 1 && direcao <= kDirecoes && TemMes(mes);
     const auto m = static_cast<std::size_t>(MesCorrido(mes) - MesCorrido(mes_inicial_));
-    return ((m * kTiposValor + static_cast<std::size_t>(tipo - 1)) * kGruposRegistro +
-            static_cast<std::size_t>(grupo - 1)) *
-               kDirecoes +
-           static_cast<std::size_t>(direcao - 1);
+    const std::size_t indice = ((m * kTiposValor + static_cast<std::size_t>(tipo - 1)) * kGruposRegistro +
+                                static_cast<std::size_t>(grupo - 1)) *
+                                   kDirecoes +
+                               static_cast<std::size_t>(direcao - 1);
+    if (!dentro || indice >= celulas_.size())
+        throw std::out_of_range("month table cell outside the table: kind " + std::to_string(tipo) +
+                                ", group " + std::to_string(grupo) + ", direction " +
+                                std::to_string(direcao) + ", month " + std::to_string(mes));
+    return indice;
 }
 
 bool TotaisRegistroMes::Soma(int tipo, int grupo, int direcao, int mes, double valor) {

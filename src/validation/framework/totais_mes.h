@@ -1,7 +1,7 @@
 // Value sums kept per month of the period: `TotaisRegistroMes` (value kind x record group x direction x
 // month) of the validation summary. The months are the numbers AAAAMM from the Data Inicial's to the Data
 // Final's; a number between the two that is no month (200513) reads as zero and takes no additions, so only
-// real months hold cells.
+// real months hold cells. A cell outside the table is an error, never an access.
 #pragma once
 
 #include <cstddef>
@@ -17,9 +17,9 @@ inline constexpr int kDirecoes = 2;       // 1 entradas, 2 saídas
 class TotaisRegistroMes {
 public:
     // Every cell zero for the months `mes_inicial` to `mes_final` (AAAAMM); empty when the first is after the
-    // last.
+    // last. Throws std::invalid_argument when either is no month.
     void Aloca(int mes_inicial, int mes_final);
-    void Esvazia() { Aloca(1, 0); }
+    void Esvazia();
 
     [[nodiscard]] int MesInicial() const { return mes_inicial_; }
     [[nodiscard]] int MesFinal() const { return mes_final_; }

@@ -1,0 +1,37 @@
+#include "cli/saidas.h"
+
+namespace quivelar {
+
+namespace {
+
+// Whether two paths name one file: the same file when both exist, else the same path once links and ".."
+// are resolved.
+bool MesmoArquivo(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code erro;
+    if (std::filesystem::exists(a, erro) && std::filesystem::exists(b, erro))
+        return std::filesystem::equivalent(a, b, erro);
+    const auto canonico_a = std::filesystem::weakly_canonical(a, erro);
+    if (erro) return a == b;
+    const auto canonico_b = std::filesystem::weakly_canonical(b, erro);
+    return !erro && canonico_a == canonico_b;
+}
+
+} // namespace
+
+std::string ConfereSaidas(const std::filesystem::path& entrada, std::span<const SaidaPedida> saidas) {
+    for (std::size_t i = 0; i < saidas.size(); ++i) {
+        const SaidaPedida& saida = saidas[i];
+        if (saida.caminho.empty()) continue;
+        if (MesmoArquivo(saida.caminho, entrada))
+            return std::string(saida.opcao) + " gravaria sobre o arquivo de entrada (" +
+                   saida.caminho.string() + "); indique outro arquivo.";
+        for (std::size_t j = 0; j < i; ++j)
+            if (!saidas[j].caminho.empty() && MesmoArquivo(saida.caminho, saidas[j].caminho))
+                return std::string(saidas[j].opcao) + " e " + std::string(saida.opcao) +
+                       " gravariam no mesmo arquivo (" + saida.caminho.string() +
+                       "); indique arquivos diferentes.";
+    }
+    return {};
+}
+
+} // namespace quivelar

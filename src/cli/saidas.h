@@ -1,0 +1,22 @@
+// The files a command is asked to write, checked before it runs: none may be the file it reads, nor another
+// of its outputs, however the two paths are spelled (links, "..", another name of the same file).
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quivelar {
+
+struct SaidaPedida {
+    std::string_view opcao; // "--resumo"
+    std::filesystem::path caminho;
+};
+
+// Why the outputs cannot be written as asked (UTF-8, a line for the terminal), or an empty text. Outputs
+// not asked for (empty paths) are left out.
+[[nodiscard]] std::string ConfereSaidas(const std::filesystem::path& entrada,
+                                        std::span<const SaidaPedida> saidas);
+
+} // namespace quivelar
