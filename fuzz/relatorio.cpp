@@ -16,7 +16,8 @@ void ExecutaRelatorio(std::string_view entrada) {
     ProgramaIsolado programa;
     Sessao& sessao = programa.sessao;
     const auto arquivo = programa.pasta.Grava("relatorio.res", entrada);
-    if (!CarregaRelatorio(sessao.interacao, arquivo, sessao.dados, sessao.relatorio)) {
+    if (!ArquivoEscolhidoLegivel(sessao.interacao, arquivo) ||
+        !CarregaRelatorio(sessao.interacao, arquivo, sessao.dados, sessao.relatorio)) {
         Exige(sessao.relatorio.tipo == TipoRelatorio::NENHUM, "a file refused as report replaced the report");
         return;
     }

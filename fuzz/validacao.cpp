@@ -14,10 +14,12 @@ void ExecutaValidacao(std::string_view entrada) {
     ProgramaIsolado programa;
     Sessao& sessao = programa.sessao;
     const auto arquivo = programa.pasta.Grava("arquivo.txt", entrada);
-    if (!ValidaArquivoTexto(sessao, arquivo)) return;
+    if (!ArquivoEscolhidoLegivel(sessao.interacao, arquivo) || !ValidaArquivoTexto(sessao, arquivo)) return;
 
     // What the command prints and the results window shows.
-    (void)LeCriticas(sessao.pastas.temp / kNomeLogCriticas);
+    const auto log = sessao.pastas.temp / kNomeLogCriticas;
+    ConfereLogCriticas(log, sessao.dados.log_criticas);
+    (void)LeCriticas(log);
     (void)MontaResultados(sessao.dados, sessao.nome_midia);
 
     // The command writes one selection of the findings; which one, the input's length decides.
