@@ -1,5 +1,5 @@
-// Compiled, never linked, by the LiteralCp1252.* tests: with FORA_DO_CP1252 defined the literal holds an arrow,
-// which Windows-1252 has no byte for, and the file must not compile; without it, it must.
+// Compiled, never linked, by the LiteralCp1252.* tests: with FORA_DO_CP1252 defined the literal holds an
+// arrow, which Windows-1252 has no byte for, and the file must not compile; without it, it must.
 #include "base/cp1252.h"
 
 namespace quivelar {

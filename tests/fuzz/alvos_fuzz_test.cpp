@@ -54,7 +54,6 @@ std::string NomeTeste(const testing::TestParamInfo<Entrada>& info) {
 }
 
 class RegressaoFuzz : public testing::TestWithParam<Entrada> {};
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RegressaoFuzz); // while no target has failed yet
 
 TEST_P(RegressaoFuzz, RunsToItsEnd) {
     AlvoPorNome(GetParam().alvo)->executa(LeArquivo(GetParam().arquivo));
