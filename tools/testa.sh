@@ -10,9 +10,8 @@ bash "$raiz/tools/confere_literais.sh" "$raiz"
   xargs -0 clang-format --dry-run -Werror)
 ctest --test-dir "$raiz/build" --output-on-failure -j"$(nproc)" --timeout 600
 
-# Qt's own libraries keep some allocations to the end of the process; only those are not reported as leaks.
-export LSAN_OPTIONS="suppressions=$raiz/tests/lsan_qt.supp:print_suppressions=0"
-cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Unoptimized: the sanitizers find the same faults, and the build takes a good deal less time.
+cmake -S "$raiz" -B "$raiz/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_COMPILER=clang++-16 -DQUIVELAR_FUZZ=ON -DQUIVELAR_WERROR=ON >/dev/null
 ninja -C "$raiz/build-asan" -j"$(nproc)"
 ctest --test-dir "$raiz/build-asan" --output-on-failure -j"$(nproc)" --timeout 600
