@@ -1,10 +1,10 @@
 #include "alvos.h"
 #include "arquivos_magneticos.h"
-#include "base/arquivo.h"
 #include "programa_isolado.h"
 
 #include "app/relatorios.h"
 #include "app/validacao_arquivo.h"
+#include "base/arquivo.h"
 #include "reports/resultados.h"
 #include "validation/framework/critica.h"
 
