@@ -12,6 +12,7 @@ packages=(
   fonts-liberation
   time poppler-utils
   clang-format
+  clang clang-16 libclang-rt-16-dev
 )
 
 missing=()

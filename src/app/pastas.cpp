@@ -12,14 +12,11 @@ std::filesystem::path PastaPrograma() {
     return std::filesystem::path(usuario && *usuario ? usuario : ".") / ".local" / "share" / "quivelar";
 }
 
-Pastas PreparaPastas(const std::filesystem::path& programa) {
-    Pastas p{programa, programa / "Temp", programa / "Midias", programa / "Relatorios"};
+Pastas PreparaPastas(const std::filesystem::path& programa, const std::filesystem::path& trabalho) {
+    Pastas p{programa, trabalho, programa / "Midias", programa / "Relatorios"};
     std::error_code ignorado;
-    std::filesystem::create_directories(programa, ignorado);
-    std::filesystem::remove_all(p.temp, ignorado);
-    std::filesystem::create_directory(p.temp, ignorado);
-    std::filesystem::create_directory(p.midias, ignorado);
-    std::filesystem::create_directory(p.relatorios, ignorado);
+    std::filesystem::create_directories(p.midias, ignorado);
+    std::filesystem::create_directories(p.relatorios, ignorado);
     return p;
 }
 

@@ -7,7 +7,7 @@ namespace quivelar {
 
 struct Pastas {
     std::filesystem::path programa;
-    std::filesystem::path temp;       // working files, emptied at every start
+    std::filesystem::path temp;       // working files: the program folder's "Temp" or a private folder
     std::filesystem::path midias;     // media made and chosen
     std::filesystem::path relatorios; // report files saved and chosen
 };
@@ -15,8 +15,9 @@ struct Pastas {
 // The program folder: $QUIVELAR_HOME when set, else $XDG_DATA_HOME/quivelar, else ~/.local/share/quivelar.
 [[nodiscard]] std::filesystem::path PastaPrograma();
 
-// The folders under `programa`, prepared as at start: the program folder created when missing, "Temp"
-// emptied and created again, "Midias" and "Relatorios" created when missing. Errors are ignored.
-[[nodiscard]] Pastas PreparaPastas(const std::filesystem::path& programa);
+// The folders of a program working in `trabalho` (see PastaTrabalho), prepared as at start: "Midias" and
+// "Relatorios" under `programa` created when missing. Errors are ignored.
+[[nodiscard]] Pastas PreparaPastas(const std::filesystem::path& programa,
+                                   const std::filesystem::path& trabalho);
 
 } // namespace quivelar

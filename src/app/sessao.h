@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/pasta_trabalho.h"
 #include "app/pastas.h"
 #include "base/interacao.h"
 #include "base/progresso.h"
@@ -19,14 +20,19 @@ namespace quivelar {
 
 class Sessao {
 public:
-    // Prepares the folders under `pasta_programa` as the program's start does.
+    // Prepares the folders under `pasta_programa` as the program's start does: the shared "Temp" under the
+    // program folder's lock, or a private working folder when another program holds it or the folder takes
+    // no writing (which is told). Throws ErroSistema when no working folder can be had.
     Sessao(Interacao& interacao, Relogio& relogio, const std::filesystem::path& pasta_programa)
-        : interacao(interacao), relogio(relogio), progresso(interacao, relogio),
-          pastas(PreparaPastas(pasta_programa)) {}
+        : interacao(interacao), relogio(relogio), progresso(interacao, relogio), trabalho(pasta_programa),
+          pastas(PreparaPastas(pasta_programa, trabalho.Caminho())) {
+        if (trabalho.ErroTrava() != 0) AvisaPastaSemGravacao(interacao, pasta_programa, trabalho);
+    }
 
     Interacao& interacao;
     Relogio& relogio;
     Progresso progresso;
+    PastaTrabalho trabalho; // holds the lock, or the private folder, for as long as the session lives
     Pastas pastas;
     DadosValidacao dados;
     std::string ultimo_arquivo_texto; // Windows-1252, as the settings file keeps it

@@ -37,9 +37,13 @@ bool ArquivoEscolhidoLegivel(Interacao& interacao, const std::filesystem::path& 
     return false;
 }
 
+std::vector<std::string> LinhasErroInesperado(int codigo, std::string_view texto) {
+    return {"   ERRO INESPERADO ", "",
+            "- Erro (" + std::to_string(codigo) + "): " + std::string(texto) + "."};
+}
+
 void MostraErroInesperado(Interacao& interacao, int codigo, std::string_view texto) {
-    Avisa(interacao, {"   ERRO INESPERADO ", "",
-                      "- Erro (" + std::to_string(codigo) + "): " + std::string(texto) + "."});
+    Avisa(interacao, LinhasErroInesperado(codigo, texto));
 }
 
 bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo) {

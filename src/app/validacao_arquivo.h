@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/sessao.h"
 
@@ -17,7 +20,8 @@ namespace quivelar {
 // session; false when it was refused or cancelled (a message said why).
 [[nodiscard]] bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo);
 
-// Shows the message of an error that ended a command ("ERRO INESPERADO").
+// The message of an error that ended a command ("ERRO INESPERADO"), and showing it.
+[[nodiscard]] std::vector<std::string> LinhasErroInesperado(int codigo, std::string_view texto);
 void MostraErroInesperado(Interacao& interacao, int codigo, std::string_view texto);
 
 } // namespace quivelar

@@ -165,6 +165,7 @@ ArquivoSaida::~ArquivoSaida() {
 void ArquivoSaida::Cria(const std::filesystem::path& caminho) {
     Fecha();
     caminho_ = caminho.string();
+    ::unlink(caminho_.c_str());
     fd_ = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd_ < 0) throw ErroSistema::DeErrno("Erro ao criar", caminho_);
     buffer_.reserve(kBufferSaida);
@@ -180,17 +181,40 @@ void ArquivoSaida::Descarrega() {
     buffer_.clear();
 }
 
-void ArquivoSaida::Sincroniza() {
-    Descarrega();
-    if (::fsync(fd_) != 0 && errno != EINVAL) throw ErroSistema::DeErrno("Erro ao gravar", caminho_);
-}
-
 void ArquivoSaida::Fecha() {
     if (fd_ < 0) return;
     Descarrega();
     const int resultado = ::close(fd_);
     fd_ = -1;
     if (resultado != 0) throw ErroSistema::DeErrno("Erro ao gravar", caminho_);
+}
+
+void ArquivoSaida::Descarta() {
+    if (fd_ < 0) return;
+    struct stat aberto {};
+    struct stat nomeado {};
+    if (::fstat(fd_, &aberto) == 0 && ::stat(caminho_.c_str(), &nomeado) == 0 &&
+        aberto.st_dev == nomeado.st_dev && aberto.st_ino == nomeado.st_ino)
+        ::unlink(caminho_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    buffer_.clear();
+}
+
+void CopiaArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino) {
+    ArquivoEntrada entrada;
+    entrada.Abre(origem);
+    ArquivoSaida copia;
+    copia.Cria(destino);
+    try {
+        std::string bloco(kBufferSaida, '\0');
+        while (const std::size_t n = entrada.Le(bloco.data(), bloco.size()))
+            copia.Escreve(std::string_view(bloco.data(), n));
+        copia.Fecha();
+    } catch (const ErroSistema&) {
+        copia.Descarta();
+        throw;
+    }
 }
 
 } // namespace quivelar

@@ -60,6 +60,10 @@ private:
 // Writes `conteudo` to `caminho` through a GravacaoAtomica; throws ErroSistema.
 void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view conteudo);
 
+// Copies the file `origem` to `destino`, replacing any file there. Throws ErroSistema naming the file that
+// could not be read or written; the partial copy is removed then.
+void CopiaArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino);
+
 // Buffered appending writer for the critique log and the work files; throws ErroSistema.
 class ArquivoSaida {
 public:
@@ -68,11 +72,14 @@ public:
     ArquivoSaida& operator=(const ArquivoSaida&) = delete;
     ~ArquivoSaida();
 
+    // Creates a new file at `caminho`, replacing any file there.
     void Cria(const std::filesystem::path& caminho);
     void Escreve(std::string_view dados);
-    // Puts everything written so far on the disk.
-    void Sincroniza();
     void Fecha();
+    // Closes the file, if still open, without writing what is buffered, and removes it when its name still
+    // leads to it: for a file that cannot be completed (its writing failed), which would otherwise keep its
+    // space on a disk that may be full.
+    void Descarta();
     [[nodiscard]] bool Aberto() const { return fd_ >= 0; }
 
 private:

@@ -60,8 +60,11 @@ template <std::size_t N> struct LiteralUtf8 {
     }
 };
 
+// The conversion runs where kBytes is initialized: a constexpr variable, so always at compile time, and the
+// throw makes an unconvertible literal a compile error. (Converte is constexpr rather than consteval because
+// clang 14 refuses a consteval call in a static member's initializer.)
 template <LiteralUtf8 L> struct TextoCp1252 {
-    static consteval std::array<char, L.TamanhoCp1252()> Converte() {
+    static constexpr std::array<char, L.TamanhoCp1252()> Converte() {
         std::array<char, L.TamanhoCp1252()> saida{};
         std::string_view v(L.texto, sizeof(L.texto) - 1);
         std::size_t n = 0;
@@ -73,14 +76,28 @@ template <LiteralUtf8 L> struct TextoCp1252 {
         return saida;
     }
     static constexpr std::array<char, L.TamanhoCp1252()> kBytes = Converte();
+    static constexpr std::string_view kTexto{kBytes.data(), kBytes.size()};
 };
 
 } // namespace detalhe
 
 // "texto"_cp: the Windows-1252 bytes of a UTF-8 literal, converted at compile time.
-template <detalhe::LiteralUtf8 L> constexpr std::string_view operator""_cp() {
-    return {detalhe::TextoCp1252<L>::kBytes.data(), detalhe::TextoCp1252<L>::kBytes.size()};
+#if defined(__clang__) && __clang_major__ < 16
+// Clang before 16 crashes when a diagnostic prints a call of a literal operator template whose parameter is
+// of class type, which it does while trying to evaluate ordinary expressions such as std::string("..."_cp) +
+// x. There the literal comes as a pack of characters (an extension of GCC and clang) and is passed on whole.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+template <typename C, C... caracteres> constexpr std::string_view operator""_cp() {
+    return detalhe::TextoCp1252<detalhe::LiteralUtf8<sizeof...(caracteres) + 1>(
+        {caracteres..., '\0'})>::kTexto;
 }
+#pragma clang diagnostic pop
+#else
+template <detalhe::LiteralUtf8 L> constexpr std::string_view operator""_cp() {
+    return detalhe::TextoCp1252<L>::kTexto;
+}
+#endif
 
 // Windows-1252 to UTF-8; bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D (undefined) become U+FFFD.
 std::string Cp1252ParaUtf8(std::string_view cp1252);

@@ -1,5 +1,7 @@
 #include "cli/comando_validar.h"
 
+#include <optional>
+
 #include "app/pastas.h"
 #include "app/relatorios.h"
 #include "app/sessao.h"
@@ -138,28 +140,37 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
     }
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
-    Sessao sessao(interacao, relogio, PastaPrograma());
+    std::optional<Sessao> aberta;
+    try {
+        aberta.emplace(interacao, relogio, PastaPrograma());
+    } catch (const ErroSistema& e) { // no working folder to be had
+        MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
+        return CodigoSaida::CANCELADO;
+    }
+    Sessao& sessao = *aberta;
 
     if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
         return CodigoSaida::CANCELADO;
 
     std::vector<Critica> criticas;
     try {
-        criticas = LeCriticas(sessao.pastas.temp / kNomeLogCriticas);
+        const auto log = sessao.pastas.temp / kNomeLogCriticas;
+        ConfereLogCriticas(log, sessao.dados.log_criticas);
+        criticas = LeCriticas(log);
     } catch (const ErroSistema& e) {
         MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
         return CodigoSaida::CANCELADO;
     }
+#ifdef QUIVELAR_COM_JANELA
+    // Before the verdict: a run whose reports could not be written prints none.
+    if (PedePdf(opcoes) && !GravaPdfs(sessao, opcoes, erro)) return CodigoSaida::CANCELADO;
+#endif
     const Veredito veredito = VereditoDe(sessao.dados);
     const std::string texto = Cp1252ParaUtf8(TextoVeredito(veredito));
     if (opcoes.json)
         ImprimeJson(saida, texto, TotaisDe(sessao.dados), criticas);
     else
         ImprimeTexto(saida, texto, TotaisDe(sessao.dados), criticas);
-
-#ifdef QUIVELAR_COM_JANELA
-    if (PedePdf(opcoes) && !GravaPdfs(sessao, opcoes, erro)) return CodigoSaida::CANCELADO;
-#endif
 
     switch (veredito) {
     case Veredito::ACEITO_SEM_ADVERTENCIAS:

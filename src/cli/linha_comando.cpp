@@ -1,6 +1,8 @@
 #include "cli/linha_comando.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <map>
 #include <string>
@@ -53,9 +55,17 @@ int ExecutaLinhaComando(int argc, char** argv) {
         return static_cast<int>(CodigoSaida::USO_INCORRETO);
     }
 
-    if (cmd_validar->parsed()) return static_cast<int>(ComandoValidar(validar, std::cout, std::cerr));
-    if (cmd_relatorio->parsed()) return static_cast<int>(ComandoRelatorio(relatorio, std::cerr));
-    return static_cast<int>(CodigoSaida::USO_INCORRETO);
+    int status = static_cast<int>(CodigoSaida::USO_INCORRETO);
+    if (cmd_validar->parsed()) status = static_cast<int>(ComandoValidar(validar, std::cout, std::cerr));
+    if (cmd_relatorio->parsed()) status = static_cast<int>(ComandoRelatorio(relatorio, std::cerr));
+    // What a command prints is its result: a listing cut short (a full disk under the standard output) is
+    // none.
+    if (!std::cout.flush()) {
+        const int codigo = errno;
+        std::cerr << "quivelar: não foi possível gravar a saída padrão: " << std::strerror(codigo) << '\n';
+        return static_cast<int>(CodigoSaida::CANCELADO);
+    }
+    return status;
 }
 
 } // namespace quivelar

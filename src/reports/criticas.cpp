@@ -38,6 +38,7 @@ std::size_t LeBloco(std::ifstream& entrada, std::string& buffer, std::size_t n) 
 std::filesystem::path PreparaCriticas(TipoRelatorio tipo, const std::filesystem::path& pasta_temp,
                                       const DadosValidacao& dados) {
     const auto log = pasta_temp / kNomeLogCriticas;
+    ConfereLogCriticas(log, dados.log_criticas);
     if (tipo == TipoRelatorio::CRITICAS) return log;
     const char status = tipo == TipoRelatorio::CRITICAS_REJEICOES ? static_cast<char>(Status::REJEICAO)
                                                                   : static_cast<char>(Status::ADVERTENCIA);
@@ -46,8 +47,6 @@ std::filesystem::path PreparaCriticas(TipoRelatorio tipo, const std::filesystem:
     entrada.seekg(static_cast<std::streamoff>(kTamanhoCabecalhoRelatorio));
 
     const auto selecao = pasta_temp / kNomeSelecaoCriticas;
-    std::error_code ignorado;
-    std::filesystem::remove(selecao, ignorado);
     ArquivoSaida saida;
     saida.Cria(selecao);
     saida.Escreve(CabecalhoRelatorioDe(static_cast<std::uint8_t>(tipo), dados).Serializa());

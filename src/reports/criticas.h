@@ -17,7 +17,8 @@ inline constexpr std::string_view kNomeSelecaoCriticas = "criticas2.tmp";
 // Prepares the source of a critique report of kind `tipo` (2, 3 or 4) from the critique log in `pasta_temp`
 // and returns its path: the log itself for kind 2; for kinds 3 and 4 "criticas2.tmp", rebuilt from the log
 // with a header of the data in memory and the findings of status "R" (3) or "A" (4) in log order. Throws
-// ErroSistema when the log cannot be read or the work file written.
+// ErroSistema when the log is not the one the validation of `dados` wrote, cannot be read, or the work file
+// cannot be written.
 [[nodiscard]] std::filesystem::path
 PreparaCriticas(TipoRelatorio tipo, const std::filesystem::path& pasta_temp, const DadosValidacao& dados);
 

@@ -26,7 +26,8 @@ public:
     // Starts as the program does: captions, the progress display idle, the working folders under
     // `pasta_programa` prepared and the settings file read. `pagina` is the address the link opens (none when
     // empty); `mostra_resultados` shows the results of a validation that ran to its end (by default the
-    // results window); `mostra_relatorio` shows a report file opened (by default the viewer).
+    // results window); `mostra_relatorio` shows a report file opened (by default the viewer). Throws
+    // ErroSistema when the session has no working folder to be had.
     JanelaPrincipal(Relogio& relogio, Dialogos& dialogos, const std::filesystem::path& pasta_programa,
                     QString pagina, MostraResultadosValidacao mostra_resultados = {},
                     MostraRelatorioAberto mostra_relatorio = {});

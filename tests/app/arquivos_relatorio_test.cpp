@@ -2,8 +2,6 @@
 // the refusal of files that are no report files without touching what was on screen.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/arquivos_relatorio.h"
 #include "base/arquivo.h"
 #include "reports/arquivo_relatorio.h"
@@ -12,6 +10,7 @@
 #include "reports/pagina.h"
 #include "support/canvas_gravador.h"
 #include "support/interacao_roteirizada.h"
+#include "support/log_criticas.h"
 #include "support/pasta_temporaria.h"
 #include "validation/framework/critica.h"
 
@@ -52,7 +51,7 @@ struct Ambiente {
                                 2,
                                 "achado " + std::to_string(k)}
                             .Serializa();
-        std::ofstream(sessao.pastas.temp / kNomeLogCriticas, std::ios::binary) << conteudo;
+        teste::GravaLogCriticas(sessao.pastas.temp, conteudo, sessao.dados);
     }
 
     // Saves the current report with `nome` chosen in the reports folder.

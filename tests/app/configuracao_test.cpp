@@ -1,9 +1,17 @@
 #include "app/configuracao.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "base/arquivo.h"
 #include "support/pasta_temporaria.h"
+#include "support/temporarios.h"
 
 namespace quivelar {
 
@@ -67,6 +75,37 @@ TEST(GravaConfiguracao, PathLongerThanTheFieldIsNotRemembered) {
     EXPECT_EQ(LeConfiguracao(pasta.Caminho()), cabe);
     GravaConfiguracao(pasta.Caminho(), cabe + "b");
     EXPECT_EQ(LeConfiguracao(pasta.Caminho()), pasta.Caminho().string());
+}
+
+// A writer killed at any moment leaves the earlier file or the new one whole; the temporary files of the
+// killed writers are removed by a later writing once they are old enough.
+TEST(GravaConfiguracao, AWriterKilledAtAnyMomentLeavesAWholeFile) {
+    teste::PastaTemporaria pasta;
+    const auto ini = pasta.Caminho() / "quivelar.ini";
+    const std::string caminhos[] = {"/dados/inicial.txt", "/" + std::string(400, 'a'), "/b.txt"};
+    GravaConfiguracao(pasta.Caminho(), caminhos[0]);
+    for (int vez = 0; vez < 16; ++vez) {
+        const pid_t escritor = ::fork();
+        ASSERT_GE(escritor, 0);
+        if (escritor == 0)
+            for (bool longo = true;; longo = !longo)
+                GravaConfiguracao(pasta.Caminho(), caminhos[longo ? 1 : 2]);
+        std::this_thread::sleep_for(std::chrono::microseconds(400 * vez)); // at once, then up to 6 ms in
+        ::kill(escritor, SIGKILL);
+        ::waitpid(escritor, nullptr, 0);
+        const std::string conteudo = LeArquivo(ini);
+        EXPECT_TRUE(
+            std::ranges::any_of(caminhos, [&](const std::string& c) { return conteudo == Configuracao(c); }))
+            << "kill " << vez << ": " << conteudo;
+    }
+
+    const auto restos = teste::Temporarios(ini);
+    EXPECT_FALSE(restos.empty()); // kills that came while a temporary file was being written
+    for (const auto& resto : restos)
+        teste::Envelhece(resto, std::chrono::minutes(2));
+    GravaConfiguracao(pasta.Caminho(), "/final.txt");
+    EXPECT_EQ(LeConfiguracao(pasta.Caminho()), "/final.txt");
+    EXPECT_TRUE(teste::Temporarios(ini).empty());
 }
 
 TEST(GravaConfiguracao, MissingProgramFolderIsIgnored) {

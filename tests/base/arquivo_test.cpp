@@ -9,6 +9,7 @@
 
 #include "base/erro.h"
 #include "support/pasta_temporaria.h"
+#include "support/temporarios.h"
 
 namespace quivelar {
 
@@ -20,11 +21,6 @@ std::vector<std::string> Nomes(const std::filesystem::path& pasta) {
         nomes.push_back(entrada.path().filename().string());
     std::sort(nomes.begin(), nomes.end());
     return nomes;
-}
-
-// Sets back the modification time of a file by `idade`.
-void Envelhece(const std::filesystem::path& arquivo, std::chrono::seconds idade) {
-    std::filesystem::last_write_time(arquivo, std::filesystem::file_time_type::clock::now() - idade);
 }
 
 } // namespace
@@ -45,6 +41,41 @@ TEST(GravaArquivoAtomico, AFailedWriteLeavesNothingBehind) {
     EXPECT_TRUE(std::filesystem::is_directory(alvo / "dentro"));
     EXPECT_EQ(Nomes(pasta.Caminho()), std::vector<std::string>{"pasta"});
     EXPECT_THROW(GravaArquivoAtomico(pasta.Caminho() / "nao-existe" / "a.bin", "x"), ErroSistema);
+}
+
+TEST(CopiaArquivo, CopiesEveryByteOverAnyFileThereAndNamesTheFileThatFailed) {
+    teste::PastaTemporaria pasta;
+    std::string bytes(200'000, '\0'); // several blocks, the last one partial
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    const auto origem = pasta.Grava("origem.bin", bytes);
+    const auto copia = pasta.Grava("copia.bin", std::string(300'000, 'x'));
+    CopiaArquivo(origem, copia);
+    EXPECT_EQ(LeArquivo(copia), bytes);
+
+    const auto ausente = pasta.Caminho() / "ausente.bin";
+    try {
+        CopiaArquivo(ausente, pasta.Caminho() / "outra.bin");
+        ADD_FAILURE() << "copied a missing file";
+    } catch (const ErroSistema& e) {
+        EXPECT_NE(std::string(e.what()).find(ausente.string()), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(std::filesystem::exists(pasta.Caminho() / "outra.bin"));
+}
+
+TEST(ArquivoSaida, ADiscardedFileIsRemovedUnlessAnotherTookItsName) {
+    teste::PastaTemporaria pasta;
+    const auto caminho = pasta.Caminho() / "log.tmp";
+    ArquivoSaida saida;
+    saida.Cria(caminho);
+    saida.Escreve("pela metade");
+    saida.Descarta();
+    EXPECT_FALSE(std::filesystem::exists(caminho));
+
+    saida.Cria(caminho);
+    std::filesystem::rename(pasta.Grava("outro.tmp", "de outro"), caminho);
+    saida.Descarta();
+    EXPECT_EQ(LeArquivo(caminho), "de outro");
 }
 
 TEST(GravacaoAtomica, TheDestinationKeepsItsContentUntilTheWritingIsConcluded) {
@@ -76,7 +107,7 @@ TEST(GravacaoAtomica, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriting) {
     const auto recente = pasta.Grava(".a.txt.novo-XyZ789", "acabou de ser criado");
     const auto outro = pasta.Grava(".b.txt.novo-AbC123", "de outro destino");
     for (const auto& arquivo : {morto, outro})
-        Envelhece(arquivo, std::chrono::hours(1));
+        teste::Envelhece(arquivo, std::chrono::hours(1));
     GravacaoAtomica viva(alvo); // locked while it is written, however old
     viva.Escreve("em curso");
     std::filesystem::path temporario_vivo;
@@ -84,7 +115,7 @@ TEST(GravacaoAtomica, TemporaryFilesOfKilledWritersAreRemovedByTheNextWriting) {
         if (nome != morto.filename() && nome != recente.filename() && nome.starts_with(".a.txt.novo-"))
             temporario_vivo = pasta.Caminho() / nome;
     ASSERT_FALSE(temporario_vivo.empty());
-    Envelhece(temporario_vivo, std::chrono::hours(1));
+    teste::Envelhece(temporario_vivo, std::chrono::hours(1));
 
     GravaArquivoAtomico(alvo, "inteiro");
     EXPECT_FALSE(std::filesystem::exists(morto));

@@ -12,6 +12,9 @@ namespace quivelar::teste {
 
 namespace {
 
+constexpr const char* kSaida = "stdout.txt";
+constexpr const char* kErro = "stderr.txt";
+
 std::string Conteudo(const std::filesystem::path& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     std::ostringstream s;
@@ -21,11 +24,14 @@ std::string Conteudo(const std::filesystem::path& caminho) {
 
 } // namespace
 
-Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
-                         const std::filesystem::path& pasta_programa) {
+ProcessoQuivelar IniciaQuivelar(const std::vector<std::string>& argumentos,
+                                const std::filesystem::path& pasta_programa,
+                                const std::filesystem::path& pasta_saida,
+                                const std::filesystem::path& saida_padrao) {
     std::filesystem::create_directories(pasta_programa);
-    const auto saida = pasta_programa / "stdout.txt";
-    const auto erro = pasta_programa / "stderr.txt";
+    std::filesystem::create_directories(pasta_saida);
+    const auto saida = saida_padrao.empty() ? pasta_saida / kSaida : saida_padrao;
+    const auto erro = pasta_saida / kErro;
     std::vector<std::string> args{QUIVELAR_EXECUTAVEL};
     args.insert(args.end(), argumentos.begin(), argumentos.end());
     std::vector<char*> argv;
@@ -36,6 +42,7 @@ Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::setenv("QUIVELAR_HOME", pasta_programa.c_str(), 1);
+        ::setenv("TMPDIR", pasta_saida.c_str(), 1);
         const int fd_saida = ::open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int fd_erro = ::open(erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(fd_saida, 1);
@@ -44,15 +51,24 @@ Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    return {pid, pasta_saida, saida_padrao.empty()};
+}
+
+Execucao Espera(const ProcessoQuivelar& processo) {
     Execucao e;
     int status = 0;
     rusage uso{};
-    ::wait4(pid, &status, 0, &uso);
+    ::wait4(processo.pid, &status, 0, &uso);
     e.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     e.memoria_maxima_kb = uso.ru_maxrss;
-    e.saida = Conteudo(saida);
-    e.erro = Conteudo(erro);
+    if (processo.saida_capturada) e.saida = Conteudo(processo.pasta_saida / kSaida);
+    e.erro = Conteudo(processo.pasta_saida / kErro);
     return e;
+}
+
+Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
+                         const std::filesystem::path& pasta_programa) {
+    return Espera(IniciaQuivelar(argumentos, pasta_programa, pasta_programa));
 }
 
 } // namespace quivelar::teste

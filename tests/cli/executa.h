@@ -1,6 +1,8 @@
 // Runs the quivelar executable with a program folder of its own and captures what it prints.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,24 @@ struct Execucao {
     long memoria_maxima_kb = 0; // peak resident memory of the process
 };
 
+// A quivelar process started and not waited for yet.
+struct ProcessoQuivelar {
+    pid_t pid = -1;
+    std::filesystem::path pasta_saida;
+    bool saida_capturada = true; // false: its standard output went to a file the test named
+};
+
+// Starts quivelar on the program folder `pasta_programa`. What it prints goes to "stdout.txt" and
+// "stderr.txt" in `pasta_saida`, which is also its system temporary folder (TMPDIR); its standard output goes
+// to `saida_padrao` instead when one is named (a device such as /dev/full), and is then not read back.
+[[nodiscard]] ProcessoQuivelar IniciaQuivelar(const std::vector<std::string>& argumentos,
+                                              const std::filesystem::path& pasta_programa,
+                                              const std::filesystem::path& pasta_saida,
+                                              const std::filesystem::path& saida_padrao = {});
+// Waits for the end of a process started by IniciaQuivelar.
+[[nodiscard]] Execucao Espera(const ProcessoQuivelar& processo);
+
+// Runs quivelar to its end; what it prints is captured in the program folder.
 [[nodiscard]] Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,
                                        const std::filesystem::path& pasta_programa);
 

@@ -10,7 +10,6 @@
 #include "reports/dados_relatorio.h"
 #include "support/pasta_temporaria.h"
 #include "support/saida_comando.h"
-#include "validation/framework/critica.h"
 
 namespace quivelar {
 
@@ -26,11 +25,7 @@ struct Relatorio : ::testing::Test {
 
     // A ".cri" file of `n` findings.
     std::filesystem::path Criticas(int n) {
-        std::string conteudo = CabecalhoDe(TipoRelatorio::CRITICAS, dados).Serializa();
-        for (int k = 1; k <= n; ++k)
-            conteudo +=
-                Critica{Status::REJEICAO, k, "50", "NF", 1, 2, "achado " + std::to_string(k)}.Serializa();
-        return pasta.Grava("Criticas1.cri", conteudo);
+        return pasta.Grava("Criticas1.cri", teste::ArquivoCriticas(dados, n));
     }
 
     std::filesystem::path Resumo() {

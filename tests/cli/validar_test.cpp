@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "base/arquivo.h"
@@ -93,6 +95,16 @@ TEST_F(Validar, RefusalsAndCancelsExitWithThree) {
         EXPECT_NE(e.erro.find(std::string("[Atenção]\n") + c.mensagem + "\n"), std::string::npos)
             << c.nome << e.erro;
     }
+}
+
+TEST_F(Validar, AListingThatCannotBeWrittenIsNoResult) {
+    const auto arquivo = Arquivo(ComCRLF({teste::Registro10(), teste::Registro11(), teste::Registro90(3)}));
+    const auto home = pasta.Caminho() / "home";
+    const auto e =
+        teste::Espera(teste::IniciaQuivelar({"validar", arquivo.string()}, home, home, "/dev/full"));
+    EXPECT_EQ(e.status, 3);
+    EXPECT_NE(e.erro.find(std::string("saída padrão: ") + std::strerror(ENOSPC)), std::string::npos)
+        << e.erro;
 }
 
 TEST_F(Validar, UsageErrorsExitWithFour) {

@@ -148,8 +148,9 @@ TEST(PaginaCriticas, NoFindingsDrawTheHeadingsOnly) {
 TEST(PreparaCriticas, SelectionsCopyTheirFindingsInOrder) {
     teste::PastaTemporaria pasta;
     // 85 findings, rejections at 10, 50 and 85.
-    GravaLog(pasta.Caminho(), 85, [](int k) { return k == 10 || k == 50 || k == 85; });
+    const auto log = GravaLog(pasta.Caminho(), 85, [](int k) { return k == 10 || k == 50 || k == 85; });
     auto dados = teste::DadosResumo('3', "20050301", "20050331");
+    dados.log_criticas = IdentidadeDe(log); // as the validation that wrote it left it
 
     const auto todas = PreparaCriticas(TipoRelatorio::CRITICAS, pasta.Caminho(), dados);
     EXPECT_EQ(todas, pasta.Caminho() / "criticas.tmp");

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "reports/arquivo_relatorio.h"
 #include "support/construtor_registro.h"
+#include "validation/framework/critica.h"
 #include "validation/framework/dados_validacao.h"
 
 namespace quivelar::teste {
@@ -40,6 +42,14 @@ inline DadosValidacao DadosResumo(char codigo, std::string_view inicio, std::str
     }
     dados.totais_registro_mes.Aloca(AnoMesDe(inicio), AnoMesDe(fim));
     return dados;
+}
+
+// The bytes of a ".cri" file of `dados` holding `n` rejections, "achado 1" on line 1 to "achado n" on line n.
+inline std::string ArquivoCriticas(const DadosValidacao& dados, int n) {
+    std::string conteudo = CabecalhoDe(TipoRelatorio::CRITICAS, dados).Serializa();
+    for (int k = 1; k <= n; ++k)
+        conteudo += Critica{Status::REJEICAO, k, "50", "NF", 1, 2, "achado " + std::to_string(k)}.Serializa();
+    return conteudo;
 }
 
 } // namespace quivelar::teste

@@ -2,13 +2,13 @@
 // a validation leaves the file it read for the reports to name.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/relatorios.h"
+#include "app/validacao_arquivo.h"
 #include "reports/criticas.h"
 #include "support/construtor_registro.h"
 #include "support/execucao_validacao.h"
 #include "support/interacao_roteirizada.h"
+#include "support/log_criticas.h"
 #include "support/pasta_temporaria.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/critica.h"
@@ -32,7 +32,7 @@ struct Ambiente {
             c.status = s;
             conteudo += c.Serializa();
         }
-        std::ofstream(sessao.pastas.temp / kNomeLogCriticas, std::ios::binary) << conteudo;
+        teste::GravaLogCriticas(sessao.pastas.temp, conteudo, sessao.dados);
     }
 };
 
@@ -73,6 +73,28 @@ TEST(Relatorios, UnreadableLogShowsTheErrorAndNoReport) {
     EXPECT_TRUE(a.mostrados.empty());
     ASSERT_EQ(a.interacao.mensagens.size(), 1u);
     EXPECT_EQ(a.interacao.mensagens[0].linhas[0], "   ERRO INESPERADO ");
+}
+
+TEST(Relatorios, ALogReplacedAfterTheValidationIsAnErrorNotAnotherFilesFindings) {
+    Ambiente a;
+    const auto arquivo =
+        a.pasta.Grava("arquivo.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(), "5x"}));
+    ASSERT_TRUE(ValidaArquivoTexto(a.sessao, arquivo));
+    PreparaRelatorio(a.sessao, 1, a.mostra);
+    ASSERT_EQ(a.mostrados.size(), 1u);
+    ASSERT_TRUE(a.interacao.mensagens.empty());
+
+    teste::ExecucaoValidacao outra;
+    ASSERT_TRUE(outra.Valida(teste::ComCRLF({teste::Registro10(), teste::Registro11(), "7y", "8z"})));
+    std::filesystem::rename(outra.pasta_temp / kNomeLogCriticas, a.sessao.pastas.temp / kNomeLogCriticas);
+    for (const int escolha : {1, 2})
+        PreparaRelatorio(a.sessao, escolha, a.mostra);
+    EXPECT_EQ(a.mostrados.size(), 1u);
+    ASSERT_EQ(a.interacao.mensagens.size(), 2u);
+    for (const auto& m : a.interacao.mensagens) {
+        EXPECT_EQ(m.linhas[0], "   ERRO INESPERADO ");
+        EXPECT_NE(m.linhas[2].find("o arquivo foi trocado por outro"), std::string::npos) << m.linhas[2];
+    }
 }
 
 TEST(Relatorios, ValidationKeepsTheFileItRead) {

@@ -27,13 +27,31 @@ FuncaoLargura LarguraFixa(double colunas) {
     };
 }
 
+// The record grows piece by piece, without temporary texts: a page draws hundreds of items, and the fuzzing
+// targets draw every page of every input.
 void CanvasGravador::DesenhaTexto(double x, double y, std::string_view texto) {
-    registro_ += "texto  " + Numero(x) + " " + Numero(y) + "  " + Numero(TamanhoFonte()) +
-                 (Negrito() ? " negrito" : "") + "  \"" + Cp1252ParaUtf8(texto) + "\"\n";
+    registro_ += "texto  ";
+    AcrescentaPonto(x, y);
+    registro_ += "  ";
+    registro_ += Numero(TamanhoFonte());
+    if (Negrito()) registro_ += " negrito";
+    registro_ += "  \"";
+    registro_ += Cp1252ParaUtf8(texto);
+    registro_ += "\"\n";
 }
 
 void CanvasGravador::Linha(double x1, double y1, double x2, double y2) {
-    registro_ += "linha  " + Numero(x1) + " " + Numero(y1) + "  " + Numero(x2) + " " + Numero(y2) + "\n";
+    registro_ += "linha  ";
+    AcrescentaPonto(x1, y1);
+    registro_ += "  ";
+    AcrescentaPonto(x2, y2);
+    registro_ += '\n';
+}
+
+void CanvasGravador::AcrescentaPonto(double x, double y) {
+    registro_ += Numero(x);
+    registro_ += ' ';
+    registro_ += Numero(y);
 }
 
 std::string CanvasGravador::Textos() const {

@@ -39,6 +39,9 @@ protected:
     void DesenhaTexto(double x, double y, std::string_view texto) override;
 
 private:
+    // "x y" of a position.
+    void AcrescentaPonto(double x, double y);
+
     FuncaoLargura largura_;
     std::string registro_;
 };

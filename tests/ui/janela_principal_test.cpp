@@ -11,12 +11,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/relatorios.h"
 #include "base/arquivo.h"
+#include "cli/executa.h"
 #include "support/construtor_registro.h"
 #include "support/pasta_temporaria.h"
 #include "ui/controles.h"
 #include "ui/dialogos_roteirizados.h"
 #include "ui/janela_ajuda.h"
+#include "validation/framework/critica.h"
 
 namespace quivelar {
 
@@ -268,6 +271,33 @@ TEST_F(JanelaPrincipalTest, ValidatedFileOpensTheResultsWindowOverTheMainWindow)
     Valida(dados.Grava("marco.txt", ArquivoValido()));
     EXPECT_EQ(vista, "Form4");
     EXPECT_TRUE(Filho<QPushButton>("Command1")->isEnabled());
+}
+
+TEST_F(JanelaPrincipalTest, ACommandLineRunBesideTheWindowKeepsToItsOwnFindings) {
+    Valida(dados.Grava("marco.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(), "5x"})));
+    ASSERT_EQ(resultados.size(), 1u);
+    Sessao& sessao = janela->SessaoPrograma();
+    ASSERT_EQ(sessao.pastas.temp, programa.Caminho() / "Temp");
+    const auto log = sessao.pastas.temp / kNomeLogCriticas;
+    const auto criticas = LeCriticas(log);
+    ASSERT_FALSE(criticas.empty());
+
+    // Another file validated by the command line on the window's program folder prints what it prints alone.
+    const auto outro =
+        dados.Grava("outro.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(), "7y", "8z"}));
+    const auto sozinho = teste::ExecutaQuivelar({"validar", outro.string()}, dados.Caminho() / "sozinho");
+    const auto saida = dados.Caminho() / "saida";
+    const auto ao_lado =
+        teste::Espera(teste::IniciaQuivelar({"validar", outro.string()}, programa.Caminho(), saida));
+    EXPECT_EQ(ao_lado.status, 2) << ao_lado.erro;
+    EXPECT_EQ(ao_lado.saida, sozinho.saida);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(saida), {}), 2); // its private folder is gone
+
+    // The window's critique data are still its own, and its reports read them.
+    EXPECT_NO_THROW(ConfereLogCriticas(log, sessao.dados.log_criticas));
+    EXPECT_EQ(LeCriticas(log), criticas);
+    PreparaRelatorio(sessao, 1, [](Sessao&) {});
+    EXPECT_TRUE(Mensagens().empty());
 }
 
 TEST_F(JanelaPrincipalTest, SettingsFileWrittenAtTheEndAndReadAtTheNextStart) {

@@ -3,11 +3,11 @@
 
 #include <QLabel>
 #include <QRadioButton>
-#include <fstream>
 #include <gtest/gtest.h>
 
 #include "reports/dados_relatorio.h"
 #include "support/interacao_roteirizada.h"
+#include "support/log_criticas.h"
 #include "support/pasta_temporaria.h"
 #include "ui/controles.h"
 #include "validation/framework/cabecalho.h"
@@ -35,7 +35,7 @@ protected:
             c.tipo = "50";
             conteudo += c.Serializa();
         }
-        std::ofstream(sessao.pastas.temp / kNomeLogCriticas, std::ios::binary) << conteudo;
+        teste::GravaLogCriticas(sessao.pastas.temp, conteudo, sessao.dados);
     }
 
     template <class Controle = QWidget> Controle* Filho(QWidget& janela, const char* nome) {

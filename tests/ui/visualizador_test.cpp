@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 
@@ -17,6 +16,7 @@
 #include "reports/dados_relatorio.h"
 #include "reports/pagina.h"
 #include "support/interacao_roteirizada.h"
+#include "support/log_criticas.h"
 #include "support/pasta_temporaria.h"
 #include "support/saida_comando.h"
 #include "ui/impressao.h"
@@ -68,7 +68,7 @@ protected:
         for (int k = 1; k <= n; ++k)
             conteudo +=
                 Critica{Status::ADVERTENCIA, k, "50", "NF", 1, 2, "achado " + std::to_string(k)}.Serializa();
-        std::ofstream(sessao.pastas.temp / kNomeLogCriticas, std::ios::binary) << conteudo;
+        teste::GravaLogCriticas(sessao.pastas.temp, conteudo, sessao.dados);
         PreparaRelatorioAtual(sessao, TipoRelatorio::CRITICAS);
     }
 

@@ -10,10 +10,6 @@ namespace quivelar {
 
 namespace {
 
-constexpr bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
-}
-
 constexpr bool SoBrancos(std::string_view texto) {
     return texto.find_first_not_of(' ') == std::string_view::npos;
 }

@@ -2,9 +2,19 @@
 
 #include "base/binario.h"
 #include "base/cp1252.h"
+#include "base/erro.h"
 #include "validation/framework/cabecalho.h"
 
 namespace quivelar {
+
+namespace {
+
+// The error of a log whose name no longer leads to the file the run wrote.
+ErroSistema ArquivoTrocado(const char* operacao, const std::filesystem::path& caminho) {
+    return {0, std::string(operacao) + " '" + caminho.string() + "': o arquivo foi trocado por outro"};
+}
+
+} // namespace
 
 std::string Critica::Serializa() const {
     EscritorBinario e;
@@ -32,10 +42,19 @@ Critica Critica::Le(std::string_view dados) {
 }
 
 void LogCriticas::Cria(const std::filesystem::path& caminho, std::string_view cabecalho) {
-    std::error_code ignorado;
-    std::filesystem::remove(caminho, ignorado);
     saida_.Cria(caminho);
+    caminho_ = caminho;
+    gravado_ = IdentidadeDe(caminho);
     saida_.Escreve(cabecalho);
+}
+
+void LogCriticas::Fecha() {
+    if (!saida_.Aberto()) return;
+    saida_.Fecha();
+    const IdentidadeArquivo fechado = IdentidadeDe(caminho_);
+    if (fechado.dispositivo != gravado_.dispositivo || fechado.no != gravado_.no)
+        throw ArquivoTrocado("Erro ao gravar", caminho_);
+    gravado_ = fechado;
 }
 
 std::vector<Critica> LeCriticas(const std::filesystem::path& caminho) {
@@ -48,6 +67,10 @@ std::vector<Critica> LeCriticas(const std::filesystem::path& caminho) {
     for (; resto.size() >= kTamanhoCritica; resto.remove_prefix(kTamanhoCritica))
         criticas.push_back(Critica::Le(resto.substr(0, kTamanhoCritica)));
     return criticas;
+}
+
+void ConfereLogCriticas(const std::filesystem::path& caminho, const IdentidadeArquivo& gravado) {
+    if (IdentidadeDe(caminho) != gravado) throw ArquivoTrocado("Erro ao ler", caminho);
 }
 
 } // namespace quivelar

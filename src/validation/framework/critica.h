@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/arquivo.h"
+#include "base/identidade_arquivo.h"
 
 namespace quivelar {
 
@@ -41,15 +42,26 @@ public:
     // Creates the log at `caminho` (replacing any file there) and writes its header.
     void Cria(const std::filesystem::path& caminho, std::string_view cabecalho);
     void Grava(const Critica& critica) { saida_.Escreve(critica.Serializa()); }
-    void Fecha() { saida_.Fecha(); }
+    // Closes the log; throws ErroSistema when its name no longer leads to the file it created.
+    void Fecha();
+    // Removes the log of a run that ended in an error: its findings are incomplete.
+    void Descarta() { saida_.Descarta(); }
     [[nodiscard]] bool Aberto() const { return saida_.Aberto(); }
+    // The file this log created; once closed, as it was then.
+    [[nodiscard]] const IdentidadeArquivo& Gravado() const { return gravado_; }
 
 private:
     ArquivoSaida saida_;
+    std::filesystem::path caminho_;
+    IdentidadeArquivo gravado_;
 };
 
 // The findings of a critique log, in the order they were recorded; throws ErroSistema when the log cannot be
 // read. A partial record at the end is not a finding.
 [[nodiscard]] std::vector<Critica> LeCriticas(const std::filesystem::path& caminho);
+
+// Throws ErroSistema unless the file at `caminho` is still the log `gravado` describes (LogCriticas::Gravado
+// once closed): a log removed, replaced by another's or grown since is never read as this run's.
+void ConfereLogCriticas(const std::filesystem::path& caminho, const IdentidadeArquivo& gravado);
 
 } // namespace quivelar

@@ -33,6 +33,7 @@ void LimpaDadosValidacao(DadosValidacao& dados) {
     dados.controle.EmBranco();
     dados.registro10.EmBranco();
     dados.registro11.EmBranco();
+    dados.log_criticas = {};
 }
 
 } // namespace quivelar

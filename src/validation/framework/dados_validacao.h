@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/identidade_arquivo.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/contagem.h"
 #include "validation/framework/geracao.h"
@@ -39,6 +40,9 @@ struct DadosValidacao {
     ListaCFOP lista_cfop;
     TotaisCFOP totais_cfop;
     TotaisST53 totais_st53;
+    // The critique log the last validation wrote, as it was when the run closed it; whoever reads the log
+    // back first checks that the file is still that one (ConfereLogCriticas).
+    IdentidadeArquivo log_criticas;
 
     // Set when a CPF made of one repeated digit was accepted; cleared before each validation.
     bool cpf_repetido = false;
@@ -51,8 +55,8 @@ struct DadosValidacao {
                                                       const DadosValidacao& dados);
 
 // Resets what the reports read before a new run or a load (`LimpaDadosValidacao`): the count-table columns of
-// the previous file's generation, the month, CFOP and record-53 totals, the control header and the header
-// records.
+// the previous file's generation, the month, CFOP and record-53 totals, the control header, the header records
+// and the identity of the critique log.
 void LimpaDadosValidacao(DadosValidacao& dados);
 
 } // namespace quivelar

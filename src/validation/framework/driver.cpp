@@ -192,6 +192,12 @@ void FechaArquivos(ContextoValidacao& ctx) {
     }
 }
 
+// After an error the critique log is incomplete, and on a full disk it holds the space the user needs.
+void DescartaArquivos(ContextoValidacao& ctx) {
+    ctx.entrada.Fecha();
+    ctx.log.Descarta();
+}
+
 } // namespace
 
 bool ValidaRegistros(ContextoValidacao& ctx) {
@@ -240,17 +246,18 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
                 "01/09/2006, arquivos com esse tipo de ocorrência serão rejeitados."_cp);
         }
         ctx.log.Fecha();
+        dados.log_criticas = ctx.log.Gravado();
         if (dados.contagem.Valor(Contador::REJEITADOS, ColunaTotal(geracao)) == 0)
             dados.controle.soma_arquivo =
                 ctx.entrada.ChegouAoFim() ? ctx.soma_arquivo.Soma() : SomaControle(ctx.arquivo_trabalho);
         ambiente.progresso.Processando(100, Processo::VALIDACAO);
         return true;
     } catch (const ErroSistema& erro) {
-        FechaArquivos(ctx);
+        DescartaArquivos(ctx);
         ctx.Cancela({std::string(msg::kCanceladaErroNaoPrevisto), "",
                      "- Erro (" + std::to_string(erro.Codigo()) + "): " + Utf8ParaCp1252(erro.what()) + "."});
     } catch (const std::exception& erro) {
-        FechaArquivos(ctx);
+        DescartaArquivos(ctx);
         ctx.Cancela({std::string(msg::kCanceladaErroNaoPrevisto), "",
                      "- Erro (0): " + Utf8ParaCp1252(erro.what()) + "."});
     }

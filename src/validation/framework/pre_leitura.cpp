@@ -2,8 +2,8 @@
 
 #include <unordered_set>
 
+#include "base/arquivo.h"
 #include "base/cp1252.h"
-#include "base/erro.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/duplicados.h"
 #include "validation/framework/etapas.h"
@@ -29,12 +29,7 @@ std::filesystem::path ArquivoDeTrabalho(const ContextoValidacao& ctx) {
     if (origem < 0 || origem == Dispositivo(ctx.ambiente.pasta_programa) || origem == Dispositivo("/"))
         return ctx.arquivo_origem;
     const auto copia = ctx.ambiente.pasta_temp / kNomeCopiaTrabalho;
-    std::error_code erro;
-    std::filesystem::remove(copia, erro);
-    std::filesystem::copy_file(ctx.arquivo_origem, copia, erro);
-    if (erro)
-        throw ErroSistema(erro.value(),
-                          "Erro ao copiar '" + ctx.arquivo_origem.string() + "': " + erro.message());
+    CopiaArquivo(ctx.arquivo_origem, copia);
     return copia;
 }
 

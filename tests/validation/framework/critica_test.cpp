@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "base/arquivo.h"
 #include "base/cp1252.h"
+#include "base/erro.h"
+#include "support/construtor_registro.h"
 #include "support/execucao_validacao.h"
 #include "validation/framework/cabecalho.h"
 
@@ -127,6 +132,57 @@ TEST(GravaCritica, ARevisitedTotalsLineIsCountedOnce) {
     EXPECT_EQ(t.dados.contagem.Valor(Contador::REJEITADOS, 20), 1);
     t.Grava(4, "00", Status::REJEICAO); // the driver's closing finding on the last line
     EXPECT_EQ(t.dados.contagem.Valor(Contador::REJEITADOS, 21), 1);
+}
+
+} // namespace quivelar
+
+namespace quivelar {
+
+namespace {
+
+// Another file with the same bytes put under the log's name, as a program that empties the folder and writes
+// its own log there would (the copy is made before the log goes, so it is surely another file).
+void TrocaPorCopia(const std::filesystem::path& log) {
+    const auto copia = log.string() + ".copia";
+    GravaArquivoAtomico(copia, LeArquivo(log));
+    std::filesystem::rename(copia, log);
+}
+
+struct Troca {
+    const char* nome;
+    void (*faz)(const std::filesystem::path& log);
+};
+
+const Troca kRemovido{"removed", [](const std::filesystem::path& log) { std::filesystem::remove(log); }};
+const Troca kTrocado{"replaced by another file", TrocaPorCopia};
+
+} // namespace
+
+TEST(LogCriticas, ClosingFailsWhenItsNameNoLongerLeadsToTheFileWritten) {
+    for (const auto& troca : {kRemovido, kTrocado}) {
+        ContextoComLog t;
+        t.Grava(3, "50", Status::REJEICAO);
+        troca.faz(t.pasta_temp / kNomeLogCriticas);
+        EXPECT_THROW(t.ctx.log.Fecha(), ErroSistema) << troca.nome;
+    }
+    ContextoComLog t;
+    t.Grava(3, "50", Status::REJEICAO);
+    t.ctx.log.Fecha();
+    EXPECT_EQ(t.ctx.log.Gravado(), IdentidadeDe(t.pasta_temp / kNomeLogCriticas));
+}
+
+TEST(ConfereLogCriticas, OnlyTheLogTheRunLeftIsReadAsItsOwn) {
+    const Troca kCrescido{"a finding appended", [](const std::filesystem::path& log) {
+                              std::ofstream(log, std::ios::binary | std::ios::app) << Critica{}.Serializa();
+                          }};
+    for (const auto& troca : {kRemovido, kTrocado, kCrescido}) {
+        teste::ExecucaoValidacao v;
+        ASSERT_TRUE(v.Valida(teste::ComCRLF({teste::Registro10(), teste::Registro11(), "5x"})));
+        const auto log = v.pasta_temp / kNomeLogCriticas;
+        EXPECT_NO_THROW(ConfereLogCriticas(log, v.dados.log_criticas));
+        troca.faz(log);
+        EXPECT_THROW(ConfereLogCriticas(log, v.dados.log_criticas), ErroSistema) << troca.nome;
+    }
 }
 
 } // namespace quivelar

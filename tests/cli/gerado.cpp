@@ -1,0 +1,22 @@
+#include "cli/gerado.h"
+
+#include <fstream>
+
+#include "gerador.h"
+
+namespace quivelar::teste {
+
+std::filesystem::path GravaGerado(const std::filesystem::path& caminho, std::int64_t linhas,
+                                  std::uint64_t semente, double falhas) {
+    gerador::Opcoes opcoes;
+    opcoes.linhas = linhas;
+    opcoes.semente = semente;
+    opcoes.falhas = falhas;
+    std::ofstream saida(caminho, std::ios::binary);
+    gerador::GeraArquivo(opcoes, [&](std::string_view pedaco) {
+        saida.write(pedaco.data(), static_cast<std::streamsize>(pedaco.size()));
+    });
+    return caminho;
+}
+
+} // namespace quivelar::teste
