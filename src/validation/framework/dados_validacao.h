@@ -55,8 +55,8 @@ struct DadosValidacao {
                                                       const DadosValidacao& dados);
 
 // Resets what the reports read before a new run or a load (`LimpaDadosValidacao`): the count-table columns of
-// the previous file's generation, the month, CFOP and record-53 totals, the control header, the header records
-// and the identity of the critique log.
+// the previous file's generation, the month, CFOP and record-53 totals, the control header, the header
+// records and the identity of the critique log.
 void LimpaDadosValidacao(DadosValidacao& dados);
 
 } // namespace quivelar
