@@ -263,6 +263,13 @@ TEST(ConfereRegistro54, TheItemsInvoice) {
                                            .Em(109, "0000000010000");
     EXPECT_EQ(Arquivo({kNota, outra_aliquota, Item().Em(123, "1200"), Produto75Valido()}).Achados(),
               std::vector<AchadoRegra>{});
+
+    // The items of one invoice share its lookup, but an invoice read after its first item is found by the
+    // items after it.
+    EXPECT_EQ(Arquivo({Item(), kNota, Item("002"), Produto75Valido()}).Achados(),
+              (std::vector<AchadoRegra>{R("54", 3, 34,
+                                          "Não foi encontrado Registro Tipo 50 com informações iguais as "
+                                          "informadas nos campos 02 a 07.")}));
 }
 
 TEST(ConfereRegistro54, TheSituationOfTheInvoiceDecidesTheValueSums) {
