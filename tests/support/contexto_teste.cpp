@@ -19,9 +19,11 @@ int MesDe(std::string_view data) {
 
 ContextoTeste::ContextoTeste(std::string_view registro10, Geracao geracao)
     : ambiente{interacao, relogio, progresso, pasta.Caminho(), pasta.Caminho()},
-      ctx(ambiente, dados, geracao, pasta.Caminho() / "arquivo.txt") {
+      ctx(ambiente, dados, geracao, pasta.Caminho() / "arquivo.txt"),
+      preparador(geracao, ctx.indices.indice75) {
     dados.geracao = geracao;
     dados.registro10.Preenche(registro10);
+    preparador.DefineCabecalho(dados.registro10);
     dados.totais_registro_mes.Aloca(MesDe(dados.registro10.Campo(108, 8)),
                                     MesDe(dados.registro10.Campo(116, 8)));
     ctx.log.Cria(pasta.Caminho() / kNomeLogCriticas, CabecalhoRelatorio{}.Serializa());
@@ -34,7 +36,9 @@ ContextoTeste::ContextoTeste(std::string_view registro10, Geracao geracao)
 
 void ContextoTeste::PoeLinha(const std::string& linha) {
     ++ctx.numero_linha;
-    ctx.linha_atual.Preenche(linha);
+    preparador.Prepara(this->linha, linha, linha.size());
+    ctx.preparada = &this->linha;
+    ctx.linha_atual = this->linha.registro;
     ctx.DefineTipoAtual(ctx.linha_atual.Tipo());
 }
 
@@ -44,7 +48,9 @@ void ContextoTeste::Le(const std::string& linha) {
 }
 
 void ContextoTeste::Entrada(std::string_view conteudo) {
-    ctx.entrada.Abre(pasta.Grava("entrada.txt", conteudo));
+    auto preparador_entrada = std::make_unique<PreparadorLinhas>(ctx.geracao, ctx.indices.indice75);
+    preparador_entrada->DefineCabecalho(dados.registro10);
+    ctx.linhas.Abre(pasta.Grava("entrada.txt", conteudo), nullptr, std::move(preparador_entrada), false);
 }
 
 std::vector<Critica> ContextoTeste::Criticas() {

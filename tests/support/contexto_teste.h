@@ -11,6 +11,7 @@
 #include "support/interacao_roteirizada.h"
 #include "support/pasta_temporaria.h"
 #include "validation/framework/contexto.h"
+#include "validation/records/linha_preparada.h"
 
 namespace quivelar::teste {
 
@@ -24,7 +25,8 @@ public:
     // The next line as the main pass sees it: read into the current line (its number advanced), then the
     // order check.
     void Le(const std::string& linha);
-    // Makes `linha` the current line with the next line number, without the order check.
+    // Makes `linha` the current line with the next line number, prepared as the reading stage does, without
+    // the order check.
     void PoeLinha(const std::string& linha);
     // Opens an input holding `conteudo` for the steps that read the next lines themselves.
     void Entrada(std::string_view conteudo);
@@ -39,6 +41,8 @@ public:
     AmbienteValidacao ambiente;
     DadosValidacao dados;
     ContextoValidacao ctx;
+    PreparadorLinhas preparador;
+    LinhaPreparada linha;
 };
 
 } // namespace quivelar::teste

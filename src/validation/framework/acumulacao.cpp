@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "validation/framework/numero.h"
+#include "validation/records/linha_preparada.h"
 
 namespace quivelar {
 
@@ -87,52 +88,51 @@ std::optional<std::int64_t> MesDe(std::string_view data) {
     return LeInteiro(data.substr(0, 6));
 }
 
-void Adiciona(TotaisRegistroMes& totais, int grupo, int direcao, std::int64_t mes, double contabil,
-              double base, double icms) {
-    if (mes > 999999 || !totais.TemMes(static_cast<int>(mes))) return;
-    totais.SomaDocumento(grupo, direcao, static_cast<int>(mes), contabil, base, icms);
+// A share of the month `mes` (AAAAMM); a month no date can have adds nothing.
+ParcelaValores Parcela(int grupo, int direcao, std::int64_t mes, double contabil, double base, double icms) {
+    if (mes < 0 || mes > 999999) return {};
+    return {grupo, direcao, static_cast<int>(mes), contabil, base, icms};
 }
 
-void AcumulaDocumento(ContextoValidacao& ctx, const Documento& d) {
-    const Registro& r = ctx.linha_atual;
+ParcelaValores ParcelaDocumento(Geracao geracao, const Registro& r, const Documento& d) {
     if (d.coluna_situacao != 0 &&
         d.situacoes.find(Maiuscula(r.Coluna(d.coluna_situacao))) == std::string_view::npos)
-        return;
+        return {};
     const auto contabil = Montante(r, d.contabil);
     const auto base = Montante(r, d.base);
     const auto icms = Montante(r, d.icms);
     const auto direcao =
-        d.cfop.largura == 0 ? std::optional<int>(kSaidas) : Direcao(ctx.geracao, Texto(r, d.cfop));
+        d.cfop.largura == 0 ? std::optional<int>(kSaidas) : Direcao(geracao, Texto(r, d.cfop));
     const auto mes = MesDe(r.Campo(d.coluna_data, 8));
-    if (!contabil || !base || !icms || !direcao || !mes) return;
-    Adiciona(ctx.dados.totais_registro_mes, d.grupo, *direcao, *mes, *contabil, *base, *icms);
+    if (!contabil || !base || !icms || !direcao || !mes) return {};
+    return Parcela(d.grupo, *direcao, *mes, *contabil, *base, *icms);
 }
 
 // A type-54 item: valor contábil and ICMS of an ordinary item (numbered before 990) are computed from the
 // product value, IPI, discount, base and rate; the items from 990 on (freight, insurance, other expenses) add
 // their amount only.
-void Acumula54(ContextoValidacao& ctx) {
-    if (Maiuscula(ctx.situacao_nota50) != 'N') return;
-    const Registro& r = ctx.linha_atual;
-    const Colunas54& c = ctx.geracao == Geracao::G1 ? kItem54G1 : kItem54;
+ParcelaValores Parcela54(Geracao geracao, const Registro& cabecalho, const Registro& r) {
+    const Colunas54& c = geracao == Geracao::G1 ? kItem54G1 : kItem54;
     const auto produto = LeInteiro(r.Campo(63, 12));
     const auto desconto = LeInteiro(r.Campo(75, 12));
     const auto base = LeInteiro(r.Campo(87, 12));
-    const auto direcao = Direcao(ctx.geracao, Texto(r, c.cfop));
-    const auto mes = MesDe(ctx.dados.registro10.Campo(108, 8));
-    if (!LeInteiro(Texto(r, c.item)) || !produto || !desconto || !base || !direcao || !mes) return;
+    const auto direcao = Direcao(geracao, Texto(r, c.cfop));
+    const auto mes = MesDe(cabecalho.Campo(108, 8));
+    if (!LeInteiro(Texto(r, c.item)) || !produto || !desconto || !base || !direcao || !mes) return {};
 
     std::int64_t contabil = *desconto;
     double icms = 0;
     if (Texto(r, c.item) < "990") {
         const auto ipi = LeInteiro(r.Campo(111, 12));
         const auto aliquota = LeInteiro(r.Campo(123, 4));
-        if (!ipi || !aliquota) return;
+        if (!ipi || !aliquota) return {};
         contabil = *produto + *ipi - *desconto;
         icms = static_cast<double>(*base * *aliquota / 10000) / 100.0;
     }
-    Adiciona(ctx.dados.totais_registro_mes, 4, *direcao, *mes, static_cast<double>(contabil) / 100.0,
-             static_cast<double>(*base) / 100.0, icms);
+    ParcelaValores parcela = Parcela(4, *direcao, *mes, static_cast<double>(contabil) / 100.0,
+                                     static_cast<double>(*base) / 100.0, icms);
+    parcela.so_nota_normal = true;
+    return parcela;
 }
 
 // Situations of a cash-register total that carry no rate: substitution ("F"), exempt ("I") and not taxed
@@ -145,34 +145,32 @@ bool SemAliquota(std::string_view situacao) {
 // A cash-register total by situation (60A) or by product (60R): with a rate (hundredths of a percent) it adds
 // its base and the ICMS at that rate; without one (F, I, N) its valor contábil only; other situations
 // nothing.
-void AcumulaECF(ContextoValidacao& ctx, int grupo, std::int64_t mes, Campo situacao, Campo valor,
-                Campo base) {
-    const Registro& r = ctx.linha_atual;
+ParcelaValores ParcelaECF(const Registro& r, int grupo, std::int64_t mes, Campo situacao, Campo valor,
+                          Campo base) {
     const auto montante = Montante(r, valor);
-    if (!montante) return;
+    if (!montante) return {};
     if (const auto aliquota = LeInteiro(Texto(r, situacao))) {
         const auto base_calculo = Montante(r, base);
-        if (!base_calculo) return;
-        Adiciona(ctx.dados.totais_registro_mes, grupo, kSaidas, mes, *montante, *base_calculo,
-                 static_cast<double>(*aliquota) / 10000.0 * *montante);
-    } else if (SemAliquota(Texto(r, situacao))) {
-        Adiciona(ctx.dados.totais_registro_mes, grupo, kSaidas, mes, *montante, 0, 0);
+        if (!base_calculo) return {};
+        return Parcela(grupo, kSaidas, mes, *montante, *base_calculo,
+                       static_cast<double>(*aliquota) / 10000.0 * *montante);
     }
+    if (SemAliquota(Texto(r, situacao))) return Parcela(grupo, kSaidas, mes, *montante, 0, 0);
+    return {};
 }
 
-void Acumula60A(ContextoValidacao& ctx) {
-    const Colunas60A& c = ctx.geracao == Geracao::G1 ? kAnalitico60G1 : kAnalitico60;
-    if (const auto mes = MesDe(ctx.linha_atual.Campo(4, 8)))
-        AcumulaECF(ctx, 5, *mes, c.situacao, c.valor, c.valor);
+ParcelaValores Parcela60A(Geracao geracao, const Registro& r) {
+    const Colunas60A& c = geracao == Geracao::G1 ? kAnalitico60G1 : kAnalitico60;
+    const auto mes = MesDe(r.Campo(4, 8));
+    return mes ? ParcelaECF(r, 5, *mes, c.situacao, c.valor, c.valor) : ParcelaValores{};
 }
 
 // The month of a 60R record is written MMAAAA.
-void Acumula60R(ContextoValidacao& ctx) {
-    const Registro& r = ctx.linha_atual;
+ParcelaValores Parcela60R(const Registro& r) {
     const std::array<char, 6> aaaamm{r.Coluna(6), r.Coluna(7), r.Coluna(8),
                                      r.Coluna(9), r.Coluna(4), r.Coluna(5)};
-    if (const auto mes = LeInteiro({aaaamm.data(), aaaamm.size()}))
-        AcumulaECF(ctx, 6, *mes, {69, 4}, {37, 16}, {53, 16});
+    const auto mes = LeInteiro({aaaamm.data(), aaaamm.size()});
+    return mes ? ParcelaECF(r, 6, *mes, {69, 4}, {37, 16}, {53, 16}) : ParcelaValores{};
 }
 
 template <std::size_t N> const Documento* Busca(const std::array<Documento, N>& tabela, int tipo) {
@@ -183,29 +181,32 @@ template <std::size_t N> const Documento* Busca(const std::array<Documento, N>& 
 
 } // namespace
 
-void AcumulaValores(ContextoValidacao& ctx, int tipo) {
-    const bool g1 = ctx.geracao == Geracao::G1;
+ParcelaValores ParcelaDe(Geracao geracao, const Registro& cabecalho, const Registro& r, int tipo) {
+    const bool g1 = geracao == Geracao::G1;
     switch (tipo) {
     case 54:
-        Acumula54(ctx);
-        return;
+        return Parcela54(geracao, cabecalho, r);
     case 60:
-        switch (Maiuscula(ctx.linha_atual.Coluna(3))) {
+        switch (Maiuscula(r.Coluna(3))) {
         case 'A':
-            Acumula60A(ctx);
-            break;
+            return Parcela60A(geracao, r);
         case 'R':
-            if (!g1) Acumula60R(ctx);
-            break;
+            return g1 ? ParcelaValores{} : Parcela60R(r);
         default:
-            break;
+            return {};
         }
-        return;
     default:
         break;
     }
     const Documento* d = g1 ? Busca(kDocumentosG1, tipo) : Busca(kDocumentos, tipo);
-    if (d != nullptr) AcumulaDocumento(ctx, *d);
+    return d != nullptr ? ParcelaDocumento(geracao, r, *d) : ParcelaValores{};
+}
+
+void AcumulaValores(ContextoValidacao& ctx) {
+    const ParcelaValores& p = ctx.preparada->parcela;
+    if (p.grupo == 0 || (p.so_nota_normal && Maiuscula(ctx.situacao_nota50) != 'N')) return;
+    auto& totais = ctx.dados.totais_registro_mes;
+    if (totais.TemMes(p.mes)) totais.SomaDocumento(p.grupo, p.direcao, p.mes, p.contabil, p.base, p.icms);
 }
 
 void AcumulaInventario(ContextoValidacao& ctx) {

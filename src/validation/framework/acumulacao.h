@@ -1,17 +1,33 @@
 // The value sums of the validation summary, added by the order check as each record goes by: the month sums
 // `TotaisRegistroMes` (count, valor contábil, base de cálculo and ICMS by record group, direction and month)
-// and the inventories of the type-74 records.
+// and the inventories of the type-74 records. What a record adds is worked out from the record alone
+// (`ParcelaDe`, on the reading stage); the order check adds it, in file order.
 #pragma once
 
 #include "validation/framework/contexto.h"
 
 namespace quivelar {
 
-// Adds the current record, of the two-digit type `tipo` (50, 51, 53, 54, 60A, 60R, 61, 70 and 76 add, by the
-// layout of the run's generation), to the month sums when its situation calls for it. Every field it reads
-// must read as a number and its month must be a month of the period; otherwise the record adds nothing at
-// all. A type-54 item adds only when the invoice it was matched with is a normal one (`situacao_nota50` "N").
-void AcumulaValores(ContextoValidacao& ctx, int tipo);
+// What one record adds to the month sums: nothing when `grupo` is 0.
+struct ParcelaValores {
+    int grupo = 0;
+    int direcao = 0;
+    int mes = 0; // AAAAMM
+    double contabil = 0, base = 0, icms = 0;
+    bool so_nota_normal = false; // a type-54 item: adds only when its invoice is a normal one
+};
+
+// What record `r`, of the two-digit type `tipo`, adds under the layout of `geracao` (50, 51, 53, 54, 60A,
+// 60R, 61, 70 and 76 add): nothing unless its situation calls for it, every field it reads reads as a number
+// and its month is a possible month. The month of a type-54 item is the first month of the period of
+// `cabecalho`.
+[[nodiscard]] ParcelaValores ParcelaDe(Geracao geracao, const Registro& cabecalho, const Registro& r,
+                                       int tipo);
+
+// Adds the current record's share, prepared by `ParcelaDe`, to the month sums when its month is in the
+// period. A type-54 item adds only when the invoice it was matched with is a normal one (`situacao_nota50`
+// "N").
+void AcumulaValores(ContextoValidacao& ctx);
 
 // Adds the current type-74 record to the inventory of its date: one record and its value. A record whose
 // value does not read as a number, or whose date the pre-read did not list, adds nothing.

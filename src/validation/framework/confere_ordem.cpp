@@ -92,7 +92,7 @@ void Confere54(ContextoValidacao& ctx) {
     ctx.chave_ordem_anterior = chave;
 
     ConfereRegistro54(ctx);
-    AcumulaValores(ctx, 54);
+    AcumulaValores(ctx);
 }
 
 // Type 60: the master and analytic records keep their order in the oldest layout only (the master before its
@@ -111,13 +111,13 @@ void Confere60(ContextoValidacao& ctx) {
         if (g1)
             ConfereSequencia(ctx, Chave("60", r, {{4, 8}, {12, 3}}).Acrescenta("A"), "60 Analítico"_cp, {}, 4,
                              14);
-        AcumulaValores(ctx, 60);
+        AcumulaValores(ctx);
         break;
     case 'R':
         if (g1) break;
         ctx.registro60r = r;
         ConfereSequencia(ctx, Chave("602", r, {{4, 6}, {10, 14}}), "60 Resumo", {}, 4, 14);
-        AcumulaValores(ctx, 60);
+        AcumulaValores(ctx);
         break;
     default:
         break;
@@ -156,15 +156,15 @@ void ConfereOrdem(ContextoValidacao& ctx) {
     switch (codigo) {
     case 50:
         ConfereData(ctx, ctx.registro50, {46, 6});
-        AcumulaValores(ctx, codigo);
+        AcumulaValores(ctx);
         break;
     case 51:
         ConfereData(ctx, ctx.registro51, {44, 6});
-        AcumulaValores(ctx, codigo);
+        AcumulaValores(ctx);
         break;
     case 53:
         ConfereData(ctx, ctx.registro53, {46, 6});
-        AcumulaValores(ctx, codigo);
+        AcumulaValores(ctx);
         break;
     case 54:
         Confere54(ctx);
@@ -180,11 +180,11 @@ void ConfereOrdem(ContextoValidacao& ctx) {
         break;
     case 61:
         ConfereData(ctx, ctx.registro61, {});
-        AcumulaValores(ctx, codigo);
+        AcumulaValores(ctx);
         break;
     case 70:
         ConfereData(ctx, ctx.registro70, {});
-        AcumulaValores(ctx, codigo);
+        AcumulaValores(ctx);
         break;
     case 71:
         ConfereData(ctx, ctx.registro71, {});
@@ -201,7 +201,7 @@ void ConfereOrdem(ContextoValidacao& ctx) {
     case 76:
         if (g1) break;
         ctx.registro76 = r;
-        AcumulaValores(ctx, codigo);
+        AcumulaValores(ctx);
         break;
     case 77:
         if (!g1) ctx.registro77 = r;

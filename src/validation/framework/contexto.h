@@ -16,6 +16,7 @@
 #include "base/relogio.h"
 #include "validation/framework/critica.h"
 #include "validation/framework/dados_validacao.h"
+#include "validation/framework/esteira_linhas.h"
 #include "validation/framework/indices_validacao.h"
 #include "validation/framework/leitor_linhas.h"
 #include "validation/framework/ordem.h"
@@ -32,6 +33,9 @@ struct AmbienteValidacao {
     std::filesystem::path pasta_temp;
     // The report kind current when the run starts, written into the critique log's header.
     std::uint8_t tipo_relatorio = 0;
+    // The lines of the main pass prepared on a thread of their own, ahead of the rules; off, on the run's
+    // thread (the same results, for the tests that compare the two).
+    bool preparacao_paralela = true;
 };
 
 class ContextoValidacao {
@@ -46,12 +50,14 @@ public:
 
     std::filesystem::path arquivo_origem;   // the file the user chose
     std::filesystem::path arquivo_trabalho; // the file read: the chosen one or its working copy "apt.aut"
-    LeitorLinhas entrada;
-    AcumuladorSoma soma_arquivo; // the checksum, computed by the main pass
+    LeitorLinhas entrada;                   // the pre-read's
+    EsteiraLinhas linhas;                   // the main pass's
+    AcumuladorSoma soma_arquivo;            // the checksum, computed by the main pass
     LogCriticas log;
 
-    // The line being judged, 126 columns, and its record type (or "99" for an empty line, "00" or blank for
-    // findings about the whole file).
+    // The line being judged as the reading stage prepared it, its 126 columns, and its record type (or "99"
+    // for an empty line, "00" or blank for findings about the whole file).
+    LinhaPreparada* preparada = nullptr;
     Registro linha_atual;
     std::array<char, 2> tipo_atual{' ', ' '};
     std::int32_t numero_linha = 0;

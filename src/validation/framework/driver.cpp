@@ -185,6 +185,7 @@ void RegistraFaltaDo90(ContextoValidacao& ctx) {
 
 void FechaArquivos(ContextoValidacao& ctx) {
     ctx.entrada.Fecha();
+    ctx.linhas.Fecha();
     try {
         ctx.log.Fecha();
     } catch (const ErroSistema&) {
@@ -195,6 +196,7 @@ void FechaArquivos(ContextoValidacao& ctx) {
 // After an error the critique log is incomplete, and on a full disk it holds the space the user needs.
 void DescartaArquivos(ContextoValidacao& ctx) {
     ctx.entrada.Fecha();
+    ctx.linhas.Fecha();
     ctx.log.Descarta();
 }
 
@@ -202,12 +204,12 @@ void DescartaArquivos(ContextoValidacao& ctx) {
 
 bool ValidaRegistros(ContextoValidacao& ctx) {
     bool encontrou_90 = false;
-    while (!encontrou_90 && !ctx.entrada.Fim()) {
+    while (!encontrou_90 && !ctx.linhas.Fim()) {
         LeLinha(ctx);
         ConfereOrdem(ctx);
         if (!Despacha(ctx, encontrou_90)) return false;
     }
-    ctx.entrada.Fecha();
+    ctx.linhas.Fecha();
 
     if (!encontrou_90) RegistraFaltaDo90(ctx);
     if (ctx.geracao == Geracao::G4 && ctx.existe_60m_ou_a && !ctx.existe_60r) {
@@ -249,7 +251,7 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
         dados.log_criticas = ctx.log.Gravado();
         if (dados.contagem.Valor(Contador::REJEITADOS, ColunaTotal(geracao)) == 0)
             dados.controle.soma_arquivo =
-                ctx.entrada.ChegouAoFim() ? ctx.soma_arquivo.Soma() : SomaControle(ctx.arquivo_trabalho);
+                ctx.linhas.ChegouAoFim() ? ctx.soma_arquivo.Soma() : SomaControle(ctx.arquivo_trabalho);
         ambiente.progresso.Processando(100, Processo::VALIDACAO);
         return true;
     } catch (const ErroSistema& erro) {

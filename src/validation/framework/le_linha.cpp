@@ -4,6 +4,7 @@
 #include "base/cp1252.h"
 #include "validation/framework/etapas.h"
 #include "validation/framework/mensagens.h"
+#include "validation/records/linha_preparada.h"
 
 namespace quivelar {
 
@@ -13,8 +14,9 @@ void LeLinha(ContextoValidacao& ctx) {
     ctx.ambiente.progresso.Processando(static_cast<int>(std::nearbyint(10.0 + fracao)), Processo::VALIDACAO);
     ++ctx.numero_linha;
 
-    const LinhaLida linha = ctx.entrada.Proxima();
-    ctx.linha_atual.Preenche(linha.inicio);
+    LinhaPreparada& linha = ctx.linhas.Proxima();
+    ctx.preparada = &linha;
+    ctx.linha_atual = linha.registro;
     ctx.DefineTipoAtual(ctx.linha_atual.Tipo());
 
     if (linha.comprimento == 0) {

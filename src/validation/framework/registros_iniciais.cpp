@@ -4,6 +4,7 @@
 #include "validation/fields/data.h"
 #include "validation/framework/etapas.h"
 #include "validation/framework/mensagens.h"
+#include "validation/records/linha_preparada.h"
 #include "validation/records/regras.h"
 
 namespace quivelar {
@@ -37,7 +38,9 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
         ctx.existe_60r = false;
     }
     ctx.numero_linha = 0;
-    ctx.entrada.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo);
+    ctx.linhas.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo,
+                    std::make_unique<PreparadorLinhas>(ctx.geracao, ctx.indices.indice75),
+                    ctx.ambiente.preparacao_paralela);
 
     LeLinha(ctx);
     if (ctx.TipoAtual() != "10") {

@@ -5,6 +5,7 @@
 
 #include "base/cp1252.h"
 #include "validation/records/confere_nota50.h"
+#include "validation/records/linha_preparada.h"
 #include "validation/records/registros54_56.h"
 #include "validation/records/regras.h"
 
@@ -80,10 +81,10 @@ void ConfereProduto54(ContextoValidacao& ctx) {
     // The items of charges, above 990, name no product.
     if (c.item.De(r) > "990") return;
     const std::string_view produto = c.produto.De(r);
-    auto& indices = ctx.indices;
 
-    // The product index holds the first record of each code only: one record to mark.
-    const std::int32_t numero = BuscaChave(indices.indice75, produto);
+    // The product index holds the first record of each code only: one record to mark. The reading stage
+    // looked it up.
+    const std::int32_t numero = Preparada<Item54Preparado>(ctx).produto75;
     if (numero == 0) {
         Achados(ctx, c.numero.De(r))
             .Rejeita(c.produto,
@@ -92,7 +93,7 @@ void ConfereProduto54(ContextoValidacao& ctx) {
                             produto, "')."}));
         return;
     }
-    MarcaArmazem(indices.armazem75, numero);
+    MarcaArmazem(ctx.indices.armazem75, numero);
 }
 
 } // namespace quivelar

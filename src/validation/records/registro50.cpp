@@ -16,6 +16,7 @@
 #include "base/cp1252.h"
 #include "validation/fields/campos.h"
 #include "validation/framework/mensagens.h"
+#include "validation/records/linha_preparada.h"
 #include "validation/records/registro50.h"
 #include "validation/records/regras.h"
 #include "validation/records/serie_nota.h"
@@ -31,15 +32,16 @@ constexpr Campo kNumeroG1{48, 6}, kCFOPG1{54, 3};
 
 } // namespace
 
-Nota50Lida::Nota50Lida(ContextoValidacao& ctx, const Registro& registro)
-    : r(registro), g1(ctx.geracao == Geracao::G1), numero(g1 ? kNumeroG1 : kNumero),
+Nota50Lida::Nota50Lida(const ContextoCampos& campos, const Registro& registro)
+    : r(registro), g1(campos.geracao == Geracao::G1), numero(g1 ? kNumeroG1 : kNumero),
       cfop(g1 ? kCFOPG1 : kCFOP), cnpj(r.Campo(3, 14)), ie(r.Campo(17, 14)), data(r.Campo(31, 8)),
       uf(r.Campo(39, 2)), modelo(r.Campo(41, 2)), serie(r.Campo(43, 3)),
       subserie(g1 ? r.Campo(46, 2) : std::string_view{}), valor_total(r.Campo(57, 13)), base(r.Campo(70, 13)),
       icms(r.Campo(83, 13)), aliquota(r.Campo(122, 4)), situacao(Maiuscula(r.Coluna(126))),
-      c_cnpj(ValidaCNPJ(ctx, cnpj)), i_ie(ValidaIE(ctx, ie, uf)), vt(ValidaValor(valor_total)),
-      bc(ValidaValor(base)), ic(ValidaValor(icms)), f_cfop(ValidaCFOP(ctx, Texto(cfop), data)),
-      d_data(ValidaData(ctx, data)), n_numero(ValidaNumero(Texto(numero))), s_serie(ValidaSerie(serie)) {}
+      c_cnpj(ValidaCNPJ(campos, cnpj, cpf_repetido)), i_ie(ValidaIE(campos, ie, uf)),
+      vt(ValidaValor(valor_total)), bc(ValidaValor(base)), ic(ValidaValor(icms)),
+      f_cfop(ValidaCFOP(campos.geracao, Texto(cfop), data, formato_cfop)), d_data(ValidaData(campos, data)),
+      n_numero(ValidaNumero(Texto(numero))), s_serie(ValidaSerie(serie)) {}
 
 bool Nota50Lida::CNPJDoInformante(const Registro& cabecalho) const {
     return cnpj == cabecalho.Campo(3, 14);
@@ -346,7 +348,9 @@ bool PorSituacao(ContextoValidacao& ctx, Nota50Lida& n, bool soma_totais, Achado
 
 void ValidaRegistro50(ContextoValidacao& ctx) {
     using namespace registro50;
-    Nota50Lida n(ctx, ctx.linha_atual);
+    Nota50Lida& n = Preparada<Nota50Lida>(ctx);
+    if (n.cpf_repetido) ctx.dados.cpf_repetido = true;
+    if (n.formato_cfop) ctx.dados.cfop_quatro_digitos = *n.formato_cfop;
     Achados achados(ctx, n.Texto(n.numero));
 
     if (n.g1) {

@@ -3,8 +3,10 @@
 // (regras.h, registro50.cpp).
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "validation/fields/contexto_campos.h"
 #include "validation/framework/contexto.h"
 #include "validation/records/pecas_regras.h"
 
@@ -15,9 +17,10 @@ using regras::Campo;
 using regras::Junta;
 
 // The type-50 record of the run's generation: its fields and the results of the field checks made before
-// the first step. The oldest layout has a sub-series, a three-digit CFOP and no issuer.
+// the first step, with what they found for the run's flags `CPFRepetido` and `CFOPQuatroDigitos`. The oldest
+// layout has a sub-series, a three-digit CFOP and no issuer.
 struct Nota50Lida {
-    Nota50Lida(ContextoValidacao& ctx, const Registro& registro);
+    Nota50Lida(const ContextoCampos& campos, const Registro& registro);
 
     const Registro& r;
     const bool g1;
@@ -27,6 +30,8 @@ struct Nota50Lida {
 
     int c_cnpj, i_ie, vt, bc, ic, f_cfop, d_data, n_numero, s_serie;
     int u_uf = 0; // `ValidaUF`, once the normal-document checks have read it
+    bool cpf_repetido = false;
+    std::optional<bool> formato_cfop; // the outcome of `FormatoCFOP`, when the CFOP check reached it
 
     [[nodiscard]] std::string_view Texto(Campo campo) const { return r.Campo(campo.coluna, campo.largura); }
     [[nodiscard]] bool CNPJDoInformante(const Registro& cabecalho) const;

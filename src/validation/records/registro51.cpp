@@ -8,6 +8,7 @@
 // `ConfereRegistro51` then looks its invoice up among the type-50 records read before it.
 #include "base/cp1252.h"
 #include "validation/fields/campos.h"
+#include "validation/records/linha_preparada.h"
 #include "validation/records/registros51_53.h"
 #include "validation/records/regras.h"
 
@@ -52,7 +53,7 @@ NotaReferida NotaDo51(Geracao geracao, const Registro& r) {
 void ValidaRegistro51(ContextoValidacao& ctx) {
     using namespace regras;
     const Registro& r = ctx.linha_atual;
-    const Nota51Lida n(CamposDe(ctx), r);
+    const Nota51Lida& n = Preparada<Nota51Lida>(ctx);
     Achados achados(ctx, n.numero.De(r));
 
     if (n.n_ipi == 3) RejeitaFormato(achados, r, kIPI, "Valor do IPI ('");

@@ -16,6 +16,7 @@
 #include "validation/fields/campos.h"
 #include "validation/framework/mensagens.h"
 #include "validation/framework/numero.h"
+#include "validation/records/linha_preparada.h"
 #include "validation/records/registros51_53.h"
 #include "validation/records/regras.h"
 
@@ -105,7 +106,7 @@ void SomaTotaisST(const Nota53Lida& n, TotaisST53& totais) {
 void ValidaRegistro53(ContextoValidacao& ctx) {
     using namespace regras;
     const Registro& r = ctx.linha_atual;
-    const Nota53Lida n(CamposDe(ctx), r);
+    const Nota53Lida& n = Preparada<Nota53Lida>(ctx);
     Achados achados(ctx, n.numero.De(r));
     const Geracao g = n.geracao;
 

@@ -15,6 +15,7 @@
 #include "base/cp1252.h"
 #include "validation/fields/campos.h"
 #include "validation/framework/numero.h"
+#include "validation/records/linha_preparada.h"
 #include "validation/records/registros54_56.h"
 #include "validation/records/regras.h"
 #include "validation/records/serie_nota.h"
@@ -137,7 +138,7 @@ void NumeroItemG1(const Item54Lido& n, const Registro& r, Achados& achados) {
 void ValidaRegistro54(ContextoValidacao& ctx) {
     using namespace regras;
     const Registro& r = ctx.linha_atual;
-    const Item54Lido n(CamposDe(ctx), r);
+    const Item54Lido& n = Preparada<Item54Preparado>(ctx).lido;
     Achados achados(ctx, n.c.numero.De(r));
     const bool g1 = n.geracao == Geracao::G1;
 

@@ -275,7 +275,7 @@ void ValidaRegistro90(ContextoValidacao& ctx) {
     int quantidade_90 = 1;
     ConfereChegada(ctx, registros);
 
-    while (!ctx.entrada.Fim()) {
+    while (!ctx.linhas.Fim()) {
         LeLinha(ctx);
         ConfereOrdem(ctx);
         const std::string_view tipo = ctx.TipoAtual();
