@@ -16,6 +16,7 @@ bool ExecucaoValidacao::Valida(std::string_view conteudo, Geracao geracao) {
 
 bool ExecucaoValidacao::ValidaArquivoExistente(const std::filesystem::path& arquivo, Geracao geracao) {
     AmbienteValidacao ambiente{interacao, relogio, progresso, pasta.Caminho(), pasta_temp};
+    ambiente.preparacao_paralela = preparacao_paralela;
     return ValidaArquivo(ambiente, dados, geracao, arquivo);
 }
 

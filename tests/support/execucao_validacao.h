@@ -39,6 +39,7 @@ public:
     RelogioFixo relogio;
     Progresso progresso{interacao, relogio};
     DadosValidacao dados;
+    bool preparacao_paralela = true;
 };
 
 } // namespace quivelar::teste

@@ -1,0 +1,135 @@
+#include "validation/framework/esteira_linhas.h"
+
+#include "validation/framework/cabecalho.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/erro.h"
+#include "gerador.h"
+#include "support/construtor_registro.h"
+#include "support/execucao_validacao.h"
+#include "support/pasta_temporaria.h"
+#include "validation/records/linha_preparada.h"
+
+namespace quivelar {
+namespace {
+
+std::string Gerado(std::int64_t linhas, std::uint64_t semente, double falhas) {
+    gerador::Opcoes opcoes;
+    opcoes.linhas = linhas;
+    opcoes.semente = semente;
+    opcoes.falhas = falhas;
+    std::string arquivo;
+    gerador::GeraArquivo(opcoes, [&](std::string_view pedaco) { arquivo.append(pedaco); });
+    return arquivo;
+}
+
+std::string Conteudo(const std::filesystem::path& caminho) {
+    std::ifstream entrada(caminho, std::ios::binary);
+    std::ostringstream texto;
+    texto << entrada.rdbuf();
+    return texto.str();
+}
+
+std::size_t Threads() {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& t : std::filesystem::directory_iterator("/proc/self/task"))
+        ++n;
+    return n;
+}
+
+struct Resultado {
+    bool concluida;
+    std::string log;
+    std::vector<std::vector<int>> contagem;
+    double soma;
+};
+
+Resultado Valida(const std::string& arquivo, bool paralela) {
+    teste::ExecucaoValidacao execucao;
+    execucao.preparacao_paralela = paralela;
+    // The log's header names the run's own folder: the findings follow it.
+    Resultado r{execucao.Valida(arquivo),
+                Conteudo(execucao.pasta_temp / kNomeLogCriticas).substr(kTamanhoCabecalhoRelatorio),
+                {},
+                0};
+    for (int coluna = 1; coluna <= ColunaTotal(Geracao::G4); ++coluna)
+        r.contagem.push_back(execucao.Contagem(coluna));
+    r.soma = execucao.dados.controle.soma_arquivo;
+    return r;
+}
+
+// The lines prepared on a thread of their own give the run exactly what it gets when it prepares them itself:
+// the same findings in the same order, the same counts and sums.
+TEST(EsteiraLinhas, PreparingOnAThreadOfItsOwnChangesNothing) {
+    for (const std::uint64_t semente : {1U, 7U, 20260101U}) {
+        const std::string arquivo = Gerado(6000, semente, 0.05);
+        const Resultado uma = Valida(arquivo, false);
+        const Resultado duas = Valida(arquivo, true);
+        ASSERT_TRUE(uma.concluida);
+        EXPECT_GT(uma.log.size(), 10000u) << "a faulty file has findings";
+        EXPECT_TRUE(uma.log == duas.log) << "semente " << semente;
+        EXPECT_EQ(uma.contagem, duas.contagem);
+        EXPECT_EQ(uma.soma, duas.soma);
+    }
+}
+
+// A rule that cancels the run far from the end of a file stops the preparation: the run ends and leaves no
+// thread behind.
+TEST(EsteiraLinhas, ACancelledRunStopsThePreparation) {
+    std::string arquivo = Gerado(60000, 3, 0);
+    const std::size_t terceira = arquivo.find("\r\n", arquivo.find("\r\n") + 2) + 2;
+    arquivo.insert(terceira, teste::Registro10() + "\r\n");
+    const std::size_t antes = Threads();
+    for (const bool paralela : {false, true}) {
+        teste::ExecucaoValidacao execucao;
+        execucao.preparacao_paralela = paralela;
+        EXPECT_FALSE(execucao.Valida(arquivo));
+        ASSERT_EQ(execucao.UnicaMensagem().size(), 4u);
+    }
+    EXPECT_EQ(Threads(), antes);
+}
+
+TEST(EsteiraLinhas, AReadErrorReachesTheMainPassAfterTheLinesBeforeIt) {
+    teste::PastaTemporaria pasta;
+    for (const bool paralela : {false, true}) {
+        IndiceChaves indice75(14);
+        EsteiraLinhas linhas;
+        linhas.Abre(pasta.Caminho(), nullptr, std::make_unique<PreparadorLinhas>(Geracao::G4, indice75),
+                    paralela); // a folder opens, but cannot be read
+        EXPECT_THROW((void)linhas.Fim(), ErroSistema);
+        linhas.Fecha();
+        EXPECT_FALSE(linhas.ChegouAoFim());
+    }
+}
+
+TEST(EsteiraLinhas, GivesEveryLineInOrderAndAnEmptyOnePastTheEnd) {
+    teste::PastaTemporaria pasta;
+    std::string conteudo;
+    for (int i = 0; i < 3000; ++i)
+        conteudo += std::to_string(i) + "\r\n";
+    const auto caminho = pasta.Grava("linhas.txt", conteudo);
+    for (const bool paralela : {false, true}) {
+        IndiceChaves indice75(14);
+        EsteiraLinhas linhas;
+        linhas.Abre(caminho, nullptr, std::make_unique<PreparadorLinhas>(Geracao::G4, indice75), paralela);
+        int n = 0;
+        while (!linhas.Fim()) {
+            const LinhaPreparada& linha = linhas.Proxima();
+            ASSERT_EQ(linha.registro.Texto().substr(0, linha.comprimento), std::to_string(n));
+            ++n;
+        }
+        EXPECT_EQ(n, 3000);
+        EXPECT_EQ(linhas.Proxima().comprimento, 0u);
+        linhas.Fecha();
+        EXPECT_TRUE(linhas.ChegouAoFim());
+    }
+}
+
+} // namespace
+} // namespace quivelar
