@@ -19,8 +19,7 @@ int MesDe(std::string_view data) {
 
 ContextoTeste::ContextoTeste(std::string_view registro10, Geracao geracao)
     : ambiente{interacao, relogio, progresso, pasta.Caminho(), pasta.Caminho()},
-      ctx(ambiente, dados, geracao, pasta.Caminho() / "arquivo.txt"),
-      preparador(geracao, ctx.indices.indice75) {
+      ctx(ambiente, dados, geracao, pasta.Caminho() / "arquivo.txt"), preparador(geracao, ctx.indices) {
     dados.geracao = geracao;
     dados.registro10.Preenche(registro10);
     preparador.DefineCabecalho(dados.registro10);
@@ -37,6 +36,7 @@ ContextoTeste::ContextoTeste(std::string_view registro10, Geracao geracao)
 void ContextoTeste::PoeLinha(const std::string& linha) {
     ++ctx.numero_linha;
     preparador.Prepara(this->linha, linha, linha.size());
+    preparador.Conclui(&this->linha, 1);
     ctx.preparada = &this->linha;
     ctx.linha_atual = this->linha.registro;
     ctx.DefineTipoAtual(ctx.linha_atual.Tipo());
@@ -48,7 +48,7 @@ void ContextoTeste::Le(const std::string& linha) {
 }
 
 void ContextoTeste::Entrada(std::string_view conteudo) {
-    auto preparador_entrada = std::make_unique<PreparadorLinhas>(ctx.geracao, ctx.indices.indice75);
+    auto preparador_entrada = std::make_unique<PreparadorLinhas>(ctx.geracao, ctx.indices);
     preparador_entrada->DefineCabecalho(dados.registro10);
     ctx.linhas.Abre(pasta.Grava("entrada.txt", conteudo), nullptr, std::move(preparador_entrada), false);
 }

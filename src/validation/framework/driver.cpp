@@ -76,7 +76,6 @@ bool Despacha(ContextoValidacao& ctx, bool& encontrou_90) {
     case 11:
         return CancelaSegundoCabecalho(ctx, tipo);
     case 50:
-        if (ctx.existe_50a54) Antecipa50Repetido(ctx);
         ValidaRegistro50(ctx);
         if (ctx.existe_50a54) Confere50Repetido(ctx);
         return true;

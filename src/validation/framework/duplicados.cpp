@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/cp1252.h"
+#include "validation/records/linha_preparada.h"
 
 namespace quivelar {
 
@@ -40,17 +41,17 @@ bool MesmaSituacao(char a, char b) {
     return Maiuscula(a) == Maiuscula(b);
 }
 
-ChaveIndice ChaveDoRegistro50(Geracao geracao, const Registro& r) {
-    if (geracao == Geracao::G1)
-        return ChaveNota50G1(r.Campo(46, 2), r.Campo(43, 2), r.Campo(54, 3), r.Campo(3, 14), r.Campo(48, 6));
-    return ChaveNota50(r.Campo(43, 3), r.Campo(52, 4), r.Campo(3, 14), r.Campo(46, 6));
-}
-
 std::string NaLinha(std::int32_t linha) {
     return std::to_string(linha) + "'";
 }
 
 } // namespace
+
+ChaveIndice ChaveDoRegistro50(Geracao geracao, const Registro& r) {
+    if (geracao == Geracao::G1)
+        return ChaveNota50G1(r.Campo(46, 2), r.Campo(43, 2), r.Campo(54, 3), r.Campo(3, 14), r.Campo(48, 6));
+    return ChaveNota50(r.Campo(43, 3), r.Campo(52, 4), r.Campo(3, 14), r.Campo(46, 6));
+}
 
 void ReservaRepetidos(IndicesValidacao& indices, std::size_t registros50, std::size_t registros60m,
                       std::size_t registros70) {
@@ -61,19 +62,14 @@ void ReservaRepetidos(IndicesValidacao& indices, std::size_t registros50, std::s
     indices.armazem70.Reserva(registros70);
 }
 
-void Antecipa50Repetido(const ContextoValidacao& ctx) {
-    AntecipaChave(ctx.indices.indice50, ChaveDoRegistro50(ctx.geracao, ctx.registro50));
-}
-
 void Confere50Repetido(ContextoValidacao& ctx) {
     const Registro& r = ctx.registro50;
     const bool g1 = ctx.geracao == Geracao::G1;
     const std::string_view numero = r.Campo(g1 ? 48 : 46, 6);
-    const ChaveIndice chave = ChaveDoRegistro50(ctx.geracao, r);
     auto& indices = ctx.indices;
     const Nota50 nota = NotaDoRegistro(r);
 
-    const InsercaoChave insercao = InsereChave(indices.indice50, chave);
+    const InsercaoChave insercao = InsereChave(indices.indice50, ctx.preparada->chave_nota50);
     if (!insercao.presente) {
         insercao.carga = GravaArmazem(indices.armazem50, nota, ctx.numero_linha, 0);
         return;

@@ -6,10 +6,10 @@
 
 namespace quivelar {
 
+// The key of a type-50 record in the invoice index.
+[[nodiscard]] ChaveIndice ChaveDoRegistro50(Geracao geracao, const Registro& r);
+// The current type-50 record, in `registro50`, with its key as the reading stage prepared it.
 void Confere50Repetido(ContextoValidacao& ctx);
-// Starts bringing what Confere50Repetido will look up into the cache, so that the record's own rules run
-// meanwhile.
-void Antecipa50Repetido(const ContextoValidacao& ctx);
 void Confere60MRepetido(ContextoValidacao& ctx);
 void Confere70Repetido(ContextoValidacao& ctx);
 // Makes room at once for the records these checks will enter, counted by the pre-read, so that their

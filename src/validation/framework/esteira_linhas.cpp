@@ -49,6 +49,7 @@ std::size_t EsteiraLinhas::PreparaLote(std::size_t lote) {
             const LinhaLida linha = leitor_.Proxima();
             preparador_->Prepara(linhas[n], linha.inicio, linha.comprimento);
         }
+        preparador_->Conclui(linhas, n);
     } catch (...) {
         // The lines before the error are delivered first; the error stops the pass after them.
         const std::lock_guard trava(mutex_);
@@ -89,6 +90,7 @@ bool EsteiraLinhas::TomaLote() {
         fim_ = !erro_ && quantidade_atual_ < kLinhasPorLote;
         lote_atual_ = linhas_.get();
         posicao_ = 0;
+        preparador_->Antecipa(lote_atual_, quantidade_atual_);
         return quantidade_atual_ > 0 || TomaLote();
     }
     std::size_t slot;
@@ -106,6 +108,7 @@ bool EsteiraLinhas::TomaLote() {
     mudou_.notify_all();
     lote_atual_ = linhas_.get() + slot * kLinhasPorLote;
     posicao_ = 0;
+    preparador_->Antecipa(lote_atual_, quantidade_atual_);
     return true;
 }
 

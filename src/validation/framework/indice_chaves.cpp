@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 namespace quivelar {
 
@@ -48,7 +49,7 @@ void ChaveIndice::Acrescenta(std::string_view parte) {
 
 IndiceChaves::IndiceChaves(std::size_t largura)
     : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)),
-      palavras_((largura_ + 7) / 8), passo_(ArredondaA4(largura_) + sizeof(std::int32_t)) {}
+      passo_(ArredondaA4(largura_) + sizeof(std::int32_t)) {}
 
 void IndiceChaves::Reserva(std::size_t chaves) {
     const std::size_t capacidade = std::bit_ceil(
@@ -69,9 +70,9 @@ std::size_t IndiceChaves::BytesOcupados() const {
     return slots_.Bytes() + entradas_.Bytes();
 }
 
-std::uint64_t IndiceChaves::Hash(const unsigned char* bytes) const {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ largura_;
-    for (std::size_t i = 0; i < palavras_; ++i) {
+std::uint64_t IndiceChaves::Hash(std::size_t largura, const unsigned char* bytes) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ largura;
+    for (std::size_t i = 0; i < (largura + 7) / 8; ++i) {
         std::uint64_t w;
         std::memcpy(&w, bytes + i * 8, sizeof w);
         h = std::rotl(h ^ (w * 0x87c37b91114253d5ULL), 31) * 0x4cf5ad432745937fULL;
@@ -79,21 +80,19 @@ std::uint64_t IndiceChaves::Hash(const unsigned char* bytes) const {
     return Mistura(h);
 }
 
-IndiceChaves::ChaveNormalizada IndiceChaves::Normaliza(std::string_view chave) const {
-    ChaveNormalizada n;
-    // Zeros after the key, to the end of its last word.
-    std::memset(n.bytes.data() + (palavras_ - 1) * 8, 0, 8);
+ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
+    : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)) {
+    const std::size_t palavras = (largura_ + 7) / 8;
     const std::size_t copiados = std::min(chave.size(), largura_);
-    std::memcpy(n.bytes.data(), chave.data(), copiados);
-    std::memset(n.bytes.data() + copiados, ' ', largura_ - copiados);
-    for (std::size_t i = 0; i < palavras_; ++i) {
+    std::memcpy(bytes_.data(), chave.data(), copiados);
+    std::memset(bytes_.data() + copiados, ' ', largura_ - copiados);
+    for (std::size_t i = 0; i < palavras; ++i) {
         std::uint64_t w;
-        std::memcpy(&w, n.bytes.data() + i * 8, sizeof w);
+        std::memcpy(&w, bytes_.data() + i * 8, sizeof w);
         w = MaiusculasPalavra(w);
-        std::memcpy(n.bytes.data() + i * 8, &w, sizeof w);
+        std::memcpy(bytes_.data() + i * 8, &w, sizeof w);
     }
-    n.hash = Hash(n.bytes.data());
-    return n;
+    hash_ = IndiceChaves::Hash(largura_, bytes_.data());
 }
 
 std::int32_t& IndiceChaves::Carga(std::uint32_t numero) const {
@@ -116,12 +115,13 @@ bool IndiceChaves::MesmaChave(const unsigned char* entrada, const unsigned char*
 
 std::size_t IndiceChaves::Procura(const ChaveNormalizada& chave) const {
     const std::uint64_t* slots = Slots();
-    const auto tag = static_cast<std::uint32_t>(chave.hash);
-    for (std::size_t i = (chave.hash >> 32) & mascara_;; i = (i + 1) & mascara_) {
+    if (chave.Largura() != largura_) throw std::invalid_argument("chave de outra largura");
+    const auto tag = static_cast<std::uint32_t>(chave.Hash());
+    for (std::size_t i = (chave.Hash() >> 32) & mascara_;; i = (i + 1) & mascara_) {
         const std::uint64_t slot = slots[i];
         if (slot == 0) return i;
         if (static_cast<std::uint32_t>(slot >> 32) == tag &&
-            MesmaChave(Entrada(static_cast<std::uint32_t>(slot) - 1), chave.bytes.data()))
+            MesmaChave(Entrada(static_cast<std::uint32_t>(slot) - 1), chave.Bytes()))
             return i;
     }
 }
@@ -134,7 +134,7 @@ void IndiceChaves::Redimensiona(std::size_t capacidade) {
     alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes{};
     for (std::uint32_t n = 0; n < quantidade_; ++n) {
         std::memcpy(bytes.data(), Entrada(n), largura_);
-        const std::uint64_t hash = Hash(bytes.data());
+        const std::uint64_t hash = Hash(largura_, bytes.data());
         std::size_t i = (hash >> 32) & mascara_;
         while (slots[i] != 0)
             i = (i + 1) & mascara_;
@@ -142,23 +142,32 @@ void IndiceChaves::Redimensiona(std::size_t capacidade) {
     }
 }
 
-std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave) {
+std::int32_t BuscaChave(const IndiceChaves& indice, const ChaveNormalizada& chave) {
     if (indice.quantidade_ == 0) return 0;
-    const auto normalizada = indice.Normaliza(chave);
-    const std::uint64_t slot = indice.Slots()[indice.Procura(normalizada)];
+    const std::uint64_t slot = indice.Slots()[indice.Procura(chave)];
     return slot == 0 ? 0 : indice.Carga(static_cast<std::uint32_t>(slot) - 1);
 }
 
+std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave) {
+    return indice.Quantidade() == 0 ? 0 : BuscaChave(indice, ChaveNormalizada(indice.Largura(), chave));
+}
+
+void AntecipaChave(const IndiceChaves& indice, const ChaveNormalizada& chave) {
+    if (indice.capacidade_ != 0)
+        __builtin_prefetch(indice.Slots() + ((chave.Hash() >> 32) & indice.mascara_));
+}
+
 void AntecipaChave(const IndiceChaves& indice, std::string_view chave) {
-    if (indice.capacidade_ == 0) return;
-    const auto normalizada = indice.Normaliza(chave);
-    __builtin_prefetch(indice.Slots() + ((normalizada.hash >> 32) & indice.mascara_));
+    if (indice.Quantidade() != 0) AntecipaChave(indice, ChaveNormalizada(indice.Largura(), chave));
 }
 
 InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave) {
+    return InsereChave(indice, ChaveNormalizada(indice.Largura(), chave));
+}
+
+InsercaoChave InsereChave(IndiceChaves& indice, const ChaveNormalizada& normalizada) {
     if ((indice.quantidade_ + 1) * kCargaMaximaDenominador > indice.capacidade_ * kCargaMaximaNumerador)
         indice.Redimensiona(std::max(kCapacidadeMinima, indice.capacidade_ * 2));
-    const auto normalizada = indice.Normaliza(chave);
     const std::size_t i = indice.Procura(normalizada);
     std::uint64_t& slot = indice.Slots()[i];
     if (slot != 0) return {true, indice.Carga(static_cast<std::uint32_t>(slot) - 1)};
@@ -167,9 +176,9 @@ InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave) {
     if ((indice.quantidade_ + 1) * indice.passo_ > indice.entradas_.Bytes())
         indice.entradas_.Cresce(std::max(indice.entradas_.Bytes() * 2, indice.passo_));
     unsigned char* entrada = indice.Entrada(numero);
-    std::memcpy(entrada, normalizada.bytes.data(), indice.largura_);
+    std::memcpy(entrada, normalizada.Bytes(), indice.largura_);
     std::int32_t* carga = new (entrada + ArredondaA4(indice.largura_)) std::int32_t(0);
-    slot = (normalizada.hash << 32) | (numero + 1);
+    slot = (normalizada.Hash() << 32) | (numero + 1);
     ++indice.quantidade_;
     return {false, *carga};
 }

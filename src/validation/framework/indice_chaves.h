@@ -40,6 +40,24 @@ private:
 
 class IndiceChaves;
 
+// A key as an index of its width compares and hashes it: folded to capitals, blank-padded to the width,
+// zero-filled to a whole number of words. Worked out once, it may be looked up later, or on another thread
+// than the one that uses the index.
+class ChaveNormalizada {
+public:
+    ChaveNormalizada() = default;
+    ChaveNormalizada(std::size_t largura, std::string_view chave);
+
+    [[nodiscard]] std::size_t Largura() const { return largura_; }
+    [[nodiscard]] const unsigned char* Bytes() const { return bytes_.data(); }
+    [[nodiscard]] std::uint64_t Hash() const { return hash_; }
+
+private:
+    alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes_{};
+    std::uint64_t hash_ = 0;
+    std::size_t largura_ = 0;
+};
+
 // The answer of an insertion.
 struct InsercaoChave {
     bool presente; // the key was already in the index
@@ -50,11 +68,15 @@ struct InsercaoChave {
 // The payload of `chave`, or 0 when the key is not in the index. `chave` is blank-padded to the width of the
 // index, or cut to it.
 [[nodiscard]] std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
+// The same with a key normalized for an index of this one's width.
+[[nodiscard]] std::int32_t BuscaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);
 // Starts bringing the slot of `chave` into the cache, so that a lookup or insertion of the same key a little
 // later does not wait for memory.
 void AntecipaChave(const IndiceChaves& indice, std::string_view chave);
+void AntecipaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);
 // Enters `chave` unless it is present. Either way the answer gives the key's payload.
 [[nodiscard]] InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
+[[nodiscard]] InsercaoChave InsereChave(IndiceChaves& indice, const ChaveNormalizada& chave);
 
 class IndiceChaves {
 public:
@@ -74,17 +96,12 @@ public:
     [[nodiscard]] std::size_t BytesOcupados() const;
 
 private:
-    friend std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave);
-    friend InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
-    friend void AntecipaChave(const IndiceChaves& indice, std::string_view chave);
+    friend class ChaveNormalizada;
+    friend std::int32_t BuscaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);
+    friend InsercaoChave InsereChave(IndiceChaves& indice, const ChaveNormalizada& chave);
+    friend void AntecipaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);
 
-    // A key folded to capitals, blank-padded to the width, zero-filled to a whole number of words.
-    struct ChaveNormalizada {
-        alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes;
-        std::uint64_t hash;
-    };
-    [[nodiscard]] ChaveNormalizada Normaliza(std::string_view chave) const;
-    [[nodiscard]] std::uint64_t Hash(const unsigned char* bytes) const;
+    [[nodiscard]] static std::uint64_t Hash(std::size_t largura, const unsigned char* bytes);
 
     [[nodiscard]] std::uint64_t* Slots() const { return reinterpret_cast<std::uint64_t*>(slots_.Dados()); }
     [[nodiscard]] unsigned char* Entrada(std::uint32_t numero) const {
@@ -98,8 +115,7 @@ private:
     void Redimensiona(std::size_t capacidade);
 
     std::size_t largura_;
-    std::size_t palavras_; // the width in 8-byte words, rounded up
-    std::size_t passo_;    // bytes per entry: the key and its payload
+    std::size_t passo_; // bytes per entry: the key and its payload
     std::size_t quantidade_ = 0;
     // The slot table: 0 empty; else the hash's low half as a tag in the high half and entry number + 1.
     RegiaoMemoria slots_;

@@ -39,7 +39,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
     }
     ctx.numero_linha = 0;
     ctx.linhas.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo,
-                    std::make_unique<PreparadorLinhas>(ctx.geracao, ctx.indices.indice75),
+                    std::make_unique<PreparadorLinhas>(ctx.geracao, ctx.indices),
                     ctx.ambiente.preparacao_paralela);
 
     LeLinha(ctx);

@@ -13,13 +13,6 @@ namespace quivelar {
 
 namespace {
 
-ChaveIndice ChaveDoItem(const regras::Colunas54& c, const Registro& r) {
-    const std::string_view cnpj = r.Campo(3, 14);
-    if (c.subserie.largura != 0)
-        return ChaveNota50G1(c.subserie.De(r), c.serie.De(r), c.cfop.De(r), cnpj, c.numero.De(r));
-    return ChaveNota50(c.serie.De(r), c.cfop.De(r), cnpj, c.numero.De(r));
-}
-
 // The first type-50 record of the item's invoice (0: none). The items of one invoice follow one another, so
 // the lookup of the item before is reused while the columns that hold the key are the same.
 std::int32_t PrimeiraNota(ContextoValidacao& ctx, const regras::Colunas54& c, const Registro& r) {
@@ -28,7 +21,7 @@ std::int32_t PrimeiraNota(ContextoValidacao& ctx, const regras::Colunas54& c, co
     const std::string_view colunas = r.Campo(3, c.cfop.Final() - 2);
     const bool mesmas = colunas == std::string_view(busca.colunas.data(), busca.largura);
     if (mesmas && (busca.primeira != 0 || busca.chaves == indice.Quantidade())) return busca.primeira;
-    busca.primeira = BuscaChave(indice, ChaveDoItem(c, r));
+    busca.primeira = BuscaChave(indice, ctx.preparada->chave_nota50);
     std::copy(colunas.begin(), colunas.end(), busca.colunas.begin());
     busca.largura = colunas.size();
     busca.chaves = indice.Quantidade();
@@ -36,6 +29,13 @@ std::int32_t PrimeiraNota(ContextoValidacao& ctx, const regras::Colunas54& c, co
 }
 
 } // namespace
+
+ChaveIndice ChaveNotaDoItem(const regras::Colunas54& c, const Registro& r) {
+    const std::string_view cnpj = r.Campo(3, 14);
+    if (c.subserie.largura != 0)
+        return ChaveNota50G1(c.subserie.De(r), c.serie.De(r), c.cfop.De(r), cnpj, c.numero.De(r));
+    return ChaveNota50(c.serie.De(r), c.cfop.De(r), cnpj, c.numero.De(r));
+}
 
 void ConfereRegistro54(ContextoValidacao& ctx) {
     using namespace regras;

@@ -1,5 +1,7 @@
 #include "validation/records/linha_preparada.h"
 
+#include "validation/framework/duplicados.h"
+
 namespace quivelar {
 
 namespace {
@@ -22,6 +24,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, s
     linha.comprimento = comprimento;
     linha.lida.emplace<std::monostate>();
     linha.parcela = {};
+    linha.chave_nota50 = {};
     if (!tem_cabecalho_) {
         DefineCabecalho(r);
         return;
@@ -34,24 +37,40 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, s
     switch (tipo) {
     case 50:
         linha.lida.emplace<registro50::Nota50Lida>(campos, r);
+        linha.chave_nota50 = ChaveNormalizada(kLarguraChave50, ChaveDoRegistro50(geracao_, r));
         break;
     case 51:
         linha.lida.emplace<regras::Nota51Lida>(campos, r);
+        linha.chave_nota50 = ChaveNormalizada(kLarguraChave50, regras::NotaDo51(geracao_, r).chave);
         break;
     case 53:
         linha.lida.emplace<regras::Nota53Lida>(campos, r);
+        linha.chave_nota50 = ChaveNormalizada(kLarguraChave50, regras::NotaDo53(geracao_, r).chave);
         break;
     case 54: {
-        const regras::Item54Lido lido(campos, r);
-        const std::int32_t produto =
-            lido.c.item.De(r) > "990" ? 0 : BuscaChave(indice75_, lido.c.produto.De(r));
-        linha.lida.emplace<Item54Preparado>(lido, produto);
+        auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
+        linha.chave_nota50 = ChaveNormalizada(kLarguraChave50, ChaveNotaDoItem(item.lido.c, r));
+        if (item.lido.c.item.De(r) <= "990") {
+            item.produto = ChaveNormalizada(kLarguraChaveProduto, item.lido.c.produto.De(r));
+            AntecipaChave(indices_.indice75, item.produto);
+        }
         break;
     }
     default:
         break;
     }
     linha.parcela = ParcelaDe(geracao_, cabecalho_, r, tipo);
+}
+
+void PreparadorLinhas::Conclui(LinhaPreparada* linhas, std::size_t quantidade) const {
+    for (std::size_t i = 0; i < quantidade; ++i)
+        if (auto* item = std::get_if<Item54Preparado>(&linhas[i].lida); item && item->produto.Largura() != 0)
+            item->produto75 = BuscaChave(indices_.indice75, item->produto);
+}
+
+void PreparadorLinhas::Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const {
+    for (std::size_t i = 0; i < quantidade; ++i)
+        if (linhas[i].chave_nota50.Largura() != 0) AntecipaChave(indices_.indice50, linhas[i].chave_nota50);
 }
 
 } // namespace quivelar

@@ -11,6 +11,7 @@
 
 #include "validation/framework/acumulacao.h"
 #include "validation/framework/indice_chaves.h"
+#include "validation/framework/indices_validacao.h"
 #include "validation/framework/registro.h"
 #include "validation/records/registro50.h"
 #include "validation/records/registros51_53.h"
@@ -21,12 +22,15 @@ namespace quivelar {
 // A type-54 item's field results and the record number of its product in the type-75 index (0: none, or an
 // item of charges, which names no product).
 struct Item54Preparado {
-    Item54Preparado(const regras::Item54Lido& lido, std::int32_t produto75)
-        : lido(lido), produto75(produto75) {}
+    explicit Item54Preparado(const regras::Item54Lido& lido) : lido(lido) {}
 
     regras::Item54Lido lido;
-    std::int32_t produto75;
+    ChaveNormalizada produto; // while its lookup waits for the end of the batch
+    std::int32_t produto75 = 0;
 };
+
+// The key of the invoice of a type-54 item in the type-50 index.
+[[nodiscard]] ChaveIndice ChaveNotaDoItem(const regras::Colunas54& c, const Registro& r);
 
 struct LinhaPreparada {
     Registro registro;           // the first 126 columns, blank-padded
@@ -35,23 +39,31 @@ struct LinhaPreparada {
                  Item54Preparado>
         lida;
     ParcelaValores parcela;
+    // The line's key in the invoice index: its own for a record 50, its invoice's for records 51, 53 and 54;
+    // of width 0 for the others.
+    ChaveNormalizada chave_nota50;
 };
 
-// Prepares the lines of one run. The first line it prepares is taken as the type-10 record (a run whose first
-// line is not one is cancelled before any other line is used). The product index is the one the pre-read
-// loaded; the main pass only reads it.
+// Prepares the lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose
+// product lookups wait for it so that they go to memory together. The first line it prepares is taken as the
+// type-10 record (a run whose first line is not one is cancelled before any other line is used). The product
+// index is the one the pre-read loaded, which the main pass only reads; the invoice index is the main pass's
+// own, which only `Antecipa` reads, on the main pass's thread.
 class PreparadorLinhas {
 public:
-    PreparadorLinhas(Geracao geracao, const IndiceChaves& indice75)
-        : geracao_(geracao), indice75_(indice75) {}
+    PreparadorLinhas(Geracao geracao, const IndicesValidacao& indices)
+        : geracao_(geracao), indices_(indices) {}
 
     // The type-10 record, for a run that starts past it.
     void DefineCabecalho(const Registro& cabecalho);
     void Prepara(LinhaPreparada& linha, std::string_view inicio, std::size_t comprimento);
+    void Conclui(LinhaPreparada* linhas, std::size_t quantidade) const;
+    // Starts bringing into the cache what the main pass will look up for a batch it takes.
+    void Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const;
 
 private:
     Geracao geracao_;
-    const IndiceChaves& indice75_;
+    const IndicesValidacao& indices_;
     Registro cabecalho_;
     bool tem_cabecalho_ = false;
 };

@@ -10,6 +10,7 @@
 #include "support/execucao_validacao.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/etapas.h"
+#include "validation/records/linha_preparada.h"
 
 namespace quivelar {
 
@@ -22,14 +23,21 @@ struct Julgamento : teste::ExecucaoValidacao {
     AmbienteValidacao ambiente{interacao, relogio, progresso, pasta.Caminho(), pasta_temp};
     ContextoValidacao ctx;
 
+    PreparadorLinhas preparador;
+    LinhaPreparada preparada;
+
     explicit Julgamento(Geracao geracao = Geracao::G4)
-        : ctx(ambiente, dados, geracao, pasta.Caminho() / "x.txt") {
+        : ctx(ambiente, dados, geracao, pasta.Caminho() / "x.txt"), preparador(geracao, ctx.indices) {
         ctx.log.Cria(pasta_temp / kNomeLogCriticas, CabecalhoRelatorio{}.Serializa());
+        preparador.DefineCabecalho(dados.registro10);
     }
     // Line `numero` becomes the current line and the record in `buffer`; then `confere` judges it.
     void Julga(int numero, const std::string& linha, Registro& buffer, void (*confere)(ContextoValidacao&)) {
         ctx.numero_linha = numero;
-        ctx.linha_atual.Preenche(linha);
+        preparador.Prepara(preparada, linha, linha.size());
+        preparador.Conclui(&preparada, 1);
+        ctx.preparada = &preparada;
+        ctx.linha_atual = preparada.registro;
         ctx.DefineTipoAtual(linha.substr(0, 2));
         buffer = ctx.linha_atual;
         confere(ctx);

@@ -98,9 +98,9 @@ TEST(EsteiraLinhas, ACancelledRunStopsThePreparation) {
 TEST(EsteiraLinhas, AReadErrorReachesTheMainPassAfterTheLinesBeforeIt) {
     teste::PastaTemporaria pasta;
     for (const bool paralela : {false, true}) {
-        IndiceChaves indice75(14);
+        IndicesValidacao indices;
         EsteiraLinhas linhas;
-        linhas.Abre(pasta.Caminho(), nullptr, std::make_unique<PreparadorLinhas>(Geracao::G4, indice75),
+        linhas.Abre(pasta.Caminho(), nullptr, std::make_unique<PreparadorLinhas>(Geracao::G4, indices),
                     paralela); // a folder opens, but cannot be read
         EXPECT_THROW((void)linhas.Fim(), ErroSistema);
         linhas.Fecha();
@@ -115,9 +115,9 @@ TEST(EsteiraLinhas, GivesEveryLineInOrderAndAnEmptyOnePastTheEnd) {
         conteudo += std::to_string(i) + "\r\n";
     const auto caminho = pasta.Grava("linhas.txt", conteudo);
     for (const bool paralela : {false, true}) {
-        IndiceChaves indice75(14);
+        IndicesValidacao indices;
         EsteiraLinhas linhas;
-        linhas.Abre(caminho, nullptr, std::make_unique<PreparadorLinhas>(Geracao::G4, indice75), paralela);
+        linhas.Abre(caminho, nullptr, std::make_unique<PreparadorLinhas>(Geracao::G4, indices), paralela);
         int n = 0;
         while (!linhas.Fim()) {
             const LinhaPreparada& linha = linhas.Proxima();
