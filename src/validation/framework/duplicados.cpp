@@ -69,7 +69,7 @@ void Confere50Repetido(ContextoValidacao& ctx) {
     auto& indices = ctx.indices;
     const Nota50 nota = NotaDoRegistro(r);
 
-    const InsercaoChave insercao = InsereChave(indices.indice50, ctx.preparada->chave_nota50);
+    const InsercaoChave insercao = InsereChave(indices.indice50, ctx.preparada->chave_nota50.value());
     if (!insercao.presente) {
         insercao.carga = GravaArmazem(indices.armazem50, nota, ctx.numero_linha, 0);
         return;

@@ -83,6 +83,7 @@ std::uint64_t IndiceChaves::Hash(std::size_t largura, const unsigned char* bytes
 ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
     : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)) {
     const std::size_t palavras = (largura_ + 7) / 8;
+    std::memset(bytes_.data() + (palavras - 1) * 8, 0, 8); // zeros after the key, to the end of its last word
     const std::size_t copiados = std::min(chave.size(), largura_);
     std::memcpy(bytes_.data(), chave.data(), copiados);
     std::memset(bytes_.data() + copiados, ' ', largura_ - copiados);

@@ -45,7 +45,6 @@ class IndiceChaves;
 // than the one that uses the index.
 class ChaveNormalizada {
 public:
-    ChaveNormalizada() = default;
     ChaveNormalizada(std::size_t largura, std::string_view chave);
 
     [[nodiscard]] std::size_t Largura() const { return largura_; }
@@ -53,9 +52,9 @@ public:
     [[nodiscard]] std::uint64_t Hash() const { return hash_; }
 
 private:
-    alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes_{};
-    std::uint64_t hash_ = 0;
-    std::size_t largura_ = 0;
+    std::size_t largura_;
+    std::uint64_t hash_;
+    alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes_; // its words, the rest unused
 };
 
 // The answer of an insertion.

@@ -24,7 +24,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, s
     linha.comprimento = comprimento;
     linha.lida.emplace<std::monostate>();
     linha.parcela = {};
-    linha.chave_nota50 = {};
+    linha.chave_nota50.reset();
     if (!tem_cabecalho_) {
         DefineCabecalho(r);
         return;
@@ -37,22 +37,22 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, s
     switch (tipo) {
     case 50:
         linha.lida.emplace<registro50::Nota50Lida>(campos, r);
-        linha.chave_nota50 = ChaveNormalizada(kLarguraChave50, ChaveDoRegistro50(geracao_, r));
+        linha.chave_nota50.emplace(kLarguraChave50, ChaveDoRegistro50(geracao_, r));
         break;
     case 51:
         linha.lida.emplace<regras::Nota51Lida>(campos, r);
-        linha.chave_nota50 = ChaveNormalizada(kLarguraChave50, regras::NotaDo51(geracao_, r).chave);
+        linha.chave_nota50.emplace(kLarguraChave50, regras::NotaDo51(geracao_, r).chave);
         break;
     case 53:
         linha.lida.emplace<regras::Nota53Lida>(campos, r);
-        linha.chave_nota50 = ChaveNormalizada(kLarguraChave50, regras::NotaDo53(geracao_, r).chave);
+        linha.chave_nota50.emplace(kLarguraChave50, regras::NotaDo53(geracao_, r).chave);
         break;
     case 54: {
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
-        linha.chave_nota50 = ChaveNormalizada(kLarguraChave50, ChaveNotaDoItem(item.lido.c, r));
+        linha.chave_nota50.emplace(kLarguraChave50, ChaveNotaDoItem(item.lido.c, r));
         if (item.lido.c.item.De(r) <= "990") {
-            item.produto = ChaveNormalizada(kLarguraChaveProduto, item.lido.c.produto.De(r));
-            AntecipaChave(indices_.indice75, item.produto);
+            item.produto.emplace(kLarguraChaveProduto, item.lido.c.produto.De(r));
+            AntecipaChave(indices_.indice75, *item.produto);
         }
         break;
     }
@@ -64,13 +64,13 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, s
 
 void PreparadorLinhas::Conclui(LinhaPreparada* linhas, std::size_t quantidade) const {
     for (std::size_t i = 0; i < quantidade; ++i)
-        if (auto* item = std::get_if<Item54Preparado>(&linhas[i].lida); item && item->produto.Largura() != 0)
-            item->produto75 = BuscaChave(indices_.indice75, item->produto);
+        if (auto* item = std::get_if<Item54Preparado>(&linhas[i].lida); item && item->produto)
+            item->produto75 = BuscaChave(indices_.indice75, *item->produto);
 }
 
 void PreparadorLinhas::Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const {
     for (std::size_t i = 0; i < quantidade; ++i)
-        if (linhas[i].chave_nota50.Largura() != 0) AntecipaChave(indices_.indice50, linhas[i].chave_nota50);
+        if (linhas[i].chave_nota50) AntecipaChave(indices_.indice50, *linhas[i].chave_nota50);
 }
 
 } // namespace quivelar

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <variant>
 
@@ -25,7 +26,7 @@ struct Item54Preparado {
     explicit Item54Preparado(const regras::Item54Lido& lido) : lido(lido) {}
 
     regras::Item54Lido lido;
-    ChaveNormalizada produto; // while its lookup waits for the end of the batch
+    std::optional<ChaveNormalizada> produto; // while its lookup waits for the end of the batch
     std::int32_t produto75 = 0;
 };
 
@@ -40,8 +41,8 @@ struct LinhaPreparada {
         lida;
     ParcelaValores parcela;
     // The line's key in the invoice index: its own for a record 50, its invoice's for records 51, 53 and 54;
-    // of width 0 for the others.
-    ChaveNormalizada chave_nota50;
+    // none for the others.
+    std::optional<ChaveNormalizada> chave_nota50;
 };
 
 // Prepares the lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose
