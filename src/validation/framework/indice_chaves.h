@@ -34,7 +34,7 @@ public:
     operator std::string_view() const { return Texto(); } // NOLINT(google-explicit-constructor)
 
 private:
-    std::array<char, kLarguraMaxima> texto_{};
+    std::array<char, kLarguraMaxima> texto_; // its first tamanho_ characters
     std::size_t tamanho_ = 0;
 };
 

@@ -15,6 +15,9 @@ namespace quivelar {
 // field is blank, holds any other character (a sign, a decimal separator, a blank between digits) or has more
 // than 18 digits.
 [[nodiscard]] inline std::optional<std::int64_t> LeInteiro(std::string_view campo) {
+    // Usual case: digits only, in one pass.
+    if (!campo.empty() && campo.size() <= 18)
+        if (const auto valor = ValorSeAlgarismos(campo)) return static_cast<std::int64_t>(*valor);
     const std::string_view digitos = SemBrancos(campo);
     if (digitos.empty() || digitos.size() > 18) return std::nullopt;
     const auto valor = ValorSeAlgarismos(digitos);
