@@ -42,8 +42,10 @@ std::size_t ArredondaA4(std::size_t n) {
 } // namespace
 
 void ChaveIndice::Acrescenta(std::string_view parte) {
+    // Byte by byte: the pieces are a few characters each.
     const std::size_t n = std::min(parte.size(), kLarguraMaxima - tamanho_);
-    std::copy_n(parte.data(), n, texto_.data() + tamanho_);
+    for (std::size_t i = 0; i < n; ++i)
+        texto_[tamanho_ + i] = parte[i];
     tamanho_ += n;
 }
 
@@ -80,13 +82,15 @@ std::uint64_t IndiceChaves::Hash(std::size_t largura, const unsigned char* bytes
     return Mistura(h);
 }
 
-ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
+ChaveNormalizada::ChaveNormalizada(std::size_t largura, const ChaveIndice& chave)
     : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)) {
+    // The key's text is blank-padded to the maximum width: the whole of it, then zeros past the width to the
+    // end of its last word.
+    static_assert(sizeof bytes_ == sizeof chave.texto_);
+    std::memcpy(bytes_.data(), chave.texto_.data(), sizeof bytes_);
     const std::size_t palavras = (largura_ + 7) / 8;
-    std::memset(bytes_.data() + (palavras - 1) * 8, 0, 8); // zeros after the key, to the end of its last word
-    const std::size_t copiados = std::min(chave.size(), largura_);
-    std::memcpy(bytes_.data(), chave.data(), copiados);
-    std::memset(bytes_.data() + copiados, ' ', largura_ - copiados);
+    for (std::size_t i = largura_; i < palavras * 8; ++i)
+        bytes_[i] = 0;
     for (std::size_t i = 0; i < palavras; ++i) {
         std::uint64_t w;
         std::memcpy(&w, bytes_.data() + i * 8, sizeof w);

@@ -24,6 +24,7 @@ public:
     static constexpr std::size_t kLarguraMaxima = 64;
 
     ChaveIndice(std::initializer_list<std::string_view> partes) {
+        texto_.fill(' ');
         for (const std::string_view parte : partes)
             Acrescenta(parte);
     }
@@ -34,7 +35,9 @@ public:
     operator std::string_view() const { return Texto(); } // NOLINT(google-explicit-constructor)
 
 private:
-    std::array<char, kLarguraMaxima> texto_; // its first tamanho_ characters
+    friend class ChaveNormalizada;
+
+    std::array<char, kLarguraMaxima> texto_; // its first tamanho_ characters, then blanks
     std::size_t tamanho_ = 0;
 };
 
@@ -45,7 +48,9 @@ class IndiceChaves;
 // than the one that uses the index.
 class ChaveNormalizada {
 public:
-    ChaveNormalizada(std::size_t largura, std::string_view chave);
+    ChaveNormalizada(std::size_t largura, const ChaveIndice& chave);
+    ChaveNormalizada(std::size_t largura, std::string_view chave)
+        : ChaveNormalizada(largura, ChaveIndice{chave}) {}
 
     [[nodiscard]] std::size_t Largura() const { return largura_; }
     [[nodiscard]] const unsigned char* Bytes() const { return bytes_.data(); }

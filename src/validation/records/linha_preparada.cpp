@@ -1,5 +1,7 @@
 #include "validation/records/linha_preparada.h"
 
+#include <algorithm>
+
 #include "validation/framework/duplicados.h"
 
 namespace quivelar {
@@ -49,7 +51,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, s
         break;
     case 54: {
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
-        linha.chave_nota50.emplace(kLarguraChave50, ChaveNotaDoItem(item.lido.c, r));
+        linha.chave_nota50 = ChaveDoItem(item.lido.c, r);
         if (item.lido.c.item.De(r) <= "990") {
             item.produto.emplace(kLarguraChaveProduto, item.lido.c.produto.De(r));
             AntecipaChave(indices_.indice75, *item.produto);
@@ -60,6 +62,17 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, s
         break;
     }
     linha.parcela = ParcelaDe(geracao_, cabecalho_, r, tipo);
+}
+
+const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c, const Registro& r) {
+    // The items of one invoice follow one another: the key of the item before serves while the columns
+    // that make it are the same.
+    const std::string_view colunas = r.Campo(3, c.cfop.Final() - 2);
+    if (!chave_item_ || colunas != std::string_view(colunas_item_.data(), colunas.size())) {
+        chave_item_.emplace(kLarguraChave50, ChaveNotaDoItem(c, r));
+        std::copy(colunas.begin(), colunas.end(), colunas_item_.begin());
+    }
+    return *chave_item_;
 }
 
 void PreparadorLinhas::Conclui(LinhaPreparada* linhas, std::size_t quantidade) const {

@@ -4,6 +4,7 @@
 // state of the run, so the lines may be prepared on another thread, ahead of the rules that use them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -63,10 +64,15 @@ public:
     void Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const;
 
 private:
+    [[nodiscard]] const ChaveNormalizada& ChaveDoItem(const regras::Colunas54& c, const Registro& r);
+
     Geracao geracao_;
     const IndicesValidacao& indices_;
     Registro cabecalho_;
     bool tem_cabecalho_ = false;
+    // The invoice key of the last type-54 item and the columns it was made of, 3 to the end of its CFOP.
+    std::optional<ChaveNormalizada> chave_item_;
+    std::array<char, 32> colunas_item_{};
 };
 
 // The field results of the current line, as the reading stage prepared them.
