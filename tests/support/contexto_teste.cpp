@@ -36,7 +36,7 @@ ContextoTeste::ContextoTeste(std::string_view registro10, Geracao geracao)
 void ContextoTeste::PoeLinha(const std::string& linha) {
     ++ctx.numero_linha;
     preparador.Prepara(this->linha, linha, linha.size());
-    preparador.Conclui(&this->linha, 1);
+    preparador.Conclui();
     ctx.preparada = &this->linha;
     ctx.linha_atual = this->linha.registro;
     ctx.DefineTipoAtual(ctx.linha_atual.Tipo());

@@ -53,8 +53,9 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, s
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
         linha.chave_nota50 = ChaveDoItem(item.lido.c, r);
         if (item.lido.c.item.De(r) <= "990") {
-            item.produto.emplace(kLarguraChaveProduto, item.lido.c.produto.De(r));
-            AntecipaChave(indices_.indice75, *item.produto);
+            const auto& busca = buscas_produto_.emplace_back(BuscaProduto{
+                &item.produto75, ChaveNormalizada(kLarguraChaveProduto, item.lido.c.produto.De(r))});
+            AntecipaChave(indices_.indice75, busca.chave);
         }
         break;
     }
@@ -75,10 +76,10 @@ const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c
     return *chave_item_;
 }
 
-void PreparadorLinhas::Conclui(LinhaPreparada* linhas, std::size_t quantidade) const {
-    for (std::size_t i = 0; i < quantidade; ++i)
-        if (auto* item = std::get_if<Item54Preparado>(&linhas[i].lida); item && item->produto)
-            item->produto75 = BuscaChave(indices_.indice75, *item->produto);
+void PreparadorLinhas::Conclui() {
+    for (const BuscaProduto& busca : buscas_produto_)
+        *busca.produto75 = BuscaChave(indices_.indice75, busca.chave);
+    buscas_produto_.clear();
 }
 
 void PreparadorLinhas::Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const {

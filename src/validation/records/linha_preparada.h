@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "validation/framework/acumulacao.h"
 #include "validation/framework/indice_chaves.h"
@@ -27,7 +28,6 @@ struct Item54Preparado {
     explicit Item54Preparado(const regras::Item54Lido& lido) : lido(lido) {}
 
     regras::Item54Lido lido;
-    std::optional<ChaveNormalizada> produto; // while its lookup waits for the end of the batch
     std::int32_t produto75 = 0;
 };
 
@@ -59,7 +59,7 @@ public:
     // The type-10 record, for a run that starts past it.
     void DefineCabecalho(const Registro& cabecalho);
     void Prepara(LinhaPreparada& linha, std::string_view inicio, std::size_t comprimento);
-    void Conclui(LinhaPreparada* linhas, std::size_t quantidade) const;
+    void Conclui();
     // Starts bringing into the cache what the main pass will look up for a batch it takes.
     void Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const;
 
@@ -73,6 +73,12 @@ private:
     // The invoice key of the last type-54 item and the columns it was made of, 3 to the end of its CFOP.
     std::optional<ChaveNormalizada> chave_item_;
     std::array<char, 32> colunas_item_{};
+    // The product lookups of the batch being prepared: where each answer goes, and the key.
+    struct BuscaProduto {
+        std::int32_t* produto75;
+        ChaveNormalizada chave;
+    };
+    std::vector<BuscaProduto> buscas_produto_;
 };
 
 // The field results of the current line, as the reading stage prepared them.

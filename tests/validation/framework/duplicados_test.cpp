@@ -35,7 +35,7 @@ struct Julgamento : teste::ExecucaoValidacao {
     void Julga(int numero, const std::string& linha, Registro& buffer, void (*confere)(ContextoValidacao&)) {
         ctx.numero_linha = numero;
         preparador.Prepara(preparada, linha, linha.size());
-        preparador.Conclui(&preparada, 1);
+        preparador.Conclui();
         ctx.preparada = &preparada;
         ctx.linha_atual = preparada.registro;
         ctx.DefineTipoAtual(linha.substr(0, 2));
