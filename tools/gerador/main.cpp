@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "gerador.h"
 
@@ -25,6 +27,14 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--inicio", opcoes.inicio, "Primeiro mês do período, AAAAMM (padrão 202501)");
     app.add_option("--meses", opcoes.meses, "Meses do período, 1 a 13 (padrão 12)")->check(CLI::Range(1, 13));
+    std::map<std::string, quivelar::gerador::Perfil> perfis;
+    for (const auto& [nome, perfil] : quivelar::gerador::kPerfis)
+        perfis.emplace(nome, perfil);
+    app.add_option(
+           "--perfil", opcoes.perfil,
+           "Mistura de registros: padrao, notas (muitas notas, poucos itens), itens (muitos itens por "
+           "nota) ou varejo (ECF e registro 61)")
+        ->transform(CLI::CheckedTransformer(perfis, CLI::ignore_case));
     app.add_option("--saida", saida, "Arquivo a gravar")->required();
     CLI11_PARSE(app, argc, argv);
 
