@@ -33,7 +33,7 @@ for caso in "${casos[@]}"; do
   n=${caso#* }
   if ((n > maior)); then maior=$n; fi
 done
-necessario=$((maior * bytes_por_linha / 10 * 11))
+necessario=$((maior * bytes_por_linha * 11 / 10))
 livre=$(df --output=avail -B1 "$trabalho" | tail -n 1 | tr -d ' ')
 if ((livre < necessario)); then
   echo "medir.sh: espaço livre insuficiente em $(dirname "$trabalho"): $((livre / 1048576)) MB livres," \
