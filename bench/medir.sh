@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Measures the validator on generated files of 100 000 and 1 000 000 lines, against `wc -l` on the same file
-# (the cost of merely reading it), and the peak memory of the validation. Each figure is the best of 3 runs.
+# Measures the validator on generated files against `wc -l` on the same file (the cost of merely reading it),
+# and the peak memory of the validation: the three lopsided mixes of the generator (notas, itens, varejo) at
+# 1 000 000 lines each, and the general mix (padrao) at 100 000, 1 000 000 and 10 000 000 lines. Each time is
+# the median of 5 runs; the memory is the highest of those runs. Each file is generated in a temporary folder
+# ($TMPDIR), measured and deleted before the next one: the largest takes about 1.2 GB.
 # Prints a Markdown table and appends it, with the date and the commit, to bench/RESULTS.md.
 #
 # Usage: bench/medir.sh            (build folder: $QUIVELAR_BUILD_BENCH, default build-bench, Release)
@@ -10,17 +13,34 @@ export LC_ALL=C
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUIVELAR_BUILD_BENCH:-$raiz/build-bench}
 resultados=$raiz/bench/RESULTS.md
-tamanhos=(100000 1000000)
+# Mix and number of lines of each file, in the order measured.
+casos=("padrao 100000" "padrao 1000000" "padrao 10000000" "notas 1000000" "itens 1000000" "varejo 1000000")
 repeticoes=5
 semente=20260101
+bytes_por_linha=128 # 126 columns and CR LF
 
-for programa in /usr/bin/time cmake ninja awk; do
+for programa in /usr/bin/time cmake ninja awk df sort; do
   command -v "$programa" >/dev/null || { echo "medir.sh: falta $programa (veja tools/install-deps.sh)" >&2; exit 1; }
 done
 
 trabalho=$(mktemp -d)
 trap 'rm -rf "$trabalho"' EXIT
 mkdir -p "$trabalho/home"
+
+# The largest file, with a tenth more for the program's own files, must fit in the temporary folder.
+maior=0
+for caso in "${casos[@]}"; do
+  n=${caso#* }
+  if ((n > maior)); then maior=$n; fi
+done
+necessario=$((maior * bytes_por_linha * 11 / 10))
+livre=$(df --output=avail -B1 "$trabalho" | tail -n 1 | tr -d ' ')
+if ((livre < necessario)); then
+  echo "medir.sh: espaço livre insuficiente em $(dirname "$trabalho"): $((livre / 1048576)) MB livres," \
+    "o arquivo de $maior linhas precisa de $((necessario / 1048576)) MB." \
+    "Libere espaço ou aponte TMPDIR para outra pasta." >&2
+  exit 1
+fi
 
 # Release build of the command line and the generator; configured once, then only what changed is rebuilt.
 if [ ! -f "$build/build.ninja" ]; then
@@ -43,42 +63,64 @@ mede() {
   rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$trabalho/time.txt")
 }
 
-# The best (lowest) time and peak memory of `repeticoes` runs: sets `melhor_tempo`, `melhor_rss`, `saida`.
-melhor_de() {
-  melhor_tempo=""
-  melhor_rss=""
-  local i
+# `repeticoes` runs: sets `mediana` (the median time), `maior_rss` (the highest peak memory) and `saida` (the
+# first exit code other than zero, else zero).
+mediana_de() {
+  local tempos=() i pior=0
+  maior_rss=0
   for ((i = 0; i < repeticoes; i++)); do
     mede "$@"
-    melhor_tempo=$(awk -v a="$tempo" -v b="${melhor_tempo:-$tempo}" 'BEGIN { print (a < b ? a : b) }')
-    melhor_rss=$(awk -v a="$rss" -v b="${melhor_rss:-$rss}" 'BEGIN { print (a < b ? a : b) }')
+    tempos+=("$tempo")
+    if ((rss > maior_rss)); then maior_rss=$rss; fi
+    if ((pior == 0)); then pior=$saida; fi
   done
+  saida=$pior
+  mediana=$(printf '%s\n' "${tempos[@]}" | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
 }
 
+carga_inicio=$(cut -d' ' -f1 /proc/loadavg)
 linhas_tabela=()
 declare -A tempo_validar
-for n in "${tamanhos[@]}"; do
-  arquivo=$trabalho/gerado${n}.txt
-  mede "$gerador" --linhas "$n" --semente "$semente" --saida "$arquivo"
-  [ "$saida" -eq 0 ] || { echo "medir.sh: o gerador falhou" >&2; exit 1; }
+for caso in "${casos[@]}"; do
+  perfil=${caso% *}
+  n=${caso#* }
+  arquivo=$trabalho/${perfil}${n}.txt
+  mede "$gerador" --perfil "$perfil" --linhas "$n" --semente "$semente" --saida "$arquivo"
+  [ "$saida" -eq 0 ] || { echo "medir.sh: o gerador falhou ($perfil, $n linhas)" >&2; exit 1; }
   tempo_gerar=$tempo
+  linhas=$(wc -l <"$arquivo") # also warms the page cache
 
-  wc -l "$arquivo" >/dev/null # warms the page cache
-  melhor_de wc -l "$arquivo" >/dev/null
-  tempo_wc=$melhor_tempo
+  mediana_de wc -l "$arquivo" >/dev/null
+  tempo_wc=$mediana
 
-  melhor_de env QUIVELAR_HOME="$trabalho/home" "$quivelar" validar "$arquivo" >/dev/null
-  tempo_validar[$n]=$melhor_tempo
-  [ "$saida" -eq 0 ] || echo "medir.sh: o arquivo de $n linhas não foi aceito sem advertências (saída $saida)" >&2
+  mediana_de env QUIVELAR_HOME="$trabalho/home" "$quivelar" validar "$arquivo" >/dev/null
+  tempo_validar[$caso]=$mediana
+  [ "$saida" -eq 0 ] ||
+    echo "medir.sh: o arquivo $perfil de $n linhas não foi aceito sem advertências (saída $saida)" >&2
 
+  # The bars: a 1 000 000-line file at most 8 times `wc -l` and under 200 MB; a larger file of a mix at most
+  # 10 % slower per line than the 1 000 000-line file of that mix, measured before it (10 000 000 lines: at
+  # most 11 times its time).
+  meta="—"
+  if [ "$n" -eq 1000000 ]; then
+    meta=$(awk -v v="$mediana" -v w="$tempo_wc" -v r="$maior_rss" \
+      'BEGIN { print (v <= 8 * w && r < 200 * 1024 ? "sim" : "não") }')
+  elif [ "$n" -gt 1000000 ] && [ -n "${tempo_validar[$perfil 1000000]:-}" ]; then
+    meta=$(awk -v v="$mediana" -v m="${tempo_validar[$perfil 1000000]}" -v f="$n" \
+      'BEGIN { print (v <= 1.1 * f / 1000000 * m ? "sim" : "não") }')
+  fi
   megabytes=$(awk -v b="$(stat -c %s "$arquivo")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  linhas_tabela+=("$(awk -v n="$n" -v mb="$megabytes" -v g="$tempo_gerar" -v w="$tempo_wc" -v v="$melhor_tempo" \
-    -v r="$melhor_rss" -v s="$saida" 'BEGIN {
-      printf "| %d | %s | %.2f | %.4f | %.3f | %.1f | %.0f | %.1f | %d |", n, mb, g, w, v, v / w, n / v, r / 1024, s
+  rm -f "$arquivo"
+  linhas_tabela+=("$(awk -v p="$perfil" -v n="$linhas" -v mb="$megabytes" -v g="$tempo_gerar" -v w="$tempo_wc" \
+    -v v="$mediana" -v r="$maior_rss" -v s="$saida" -v m="$meta" 'BEGIN {
+      printf "| %s | %d | %s | %.2f | %.4f | %.3f | %.1f | %.0f | %.1f | %d | %s |",
+        p, n, mb, g, w, v, v / w, n / v, r / 1024, s, m
     }')")
 done
+carga_fim=$(cut -d' ' -f1 /proc/loadavg)
 
-proporcao=$(awk -v a="${tempo_validar[1000000]}" -v b="${tempo_validar[100000]}" 'BEGIN { printf "%.1f", a / b }')
+proporcao=$(awk -v a="${tempo_validar[padrao 10000000]}" -v b="${tempo_validar[padrao 1000000]}" \
+  'BEGIN { printf "%.1f (%s)", a / b, a / b <= 11 ? "dentro da meta" : "fora da meta" }')
 commit=$(git -C "$raiz" rev-parse --short HEAD)
 alteracoes=""
 if [ -n "$(git -C "$raiz" status --porcelain -- src tools CMakeLists.txt)" ]; then
@@ -89,14 +131,17 @@ processador=$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo)
 relatorio=$(
   echo "## $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit$alteracoes"
   echo
-  echo "Máquina: $processador, $(nproc) núcleos. Build Release; melhor de $repeticoes execuções; arquivos do gerador (semente $semente), válidos."
+  echo "Máquina: $processador, $(nproc) núcleos; carga média (1 min) $carga_inicio no início, $carga_fim no fim." \
+    "Build Release; cada tempo é a mediana de $repeticoes execuções, a memória a maior delas;" \
+    "arquivos válidos do gerador (semente $semente), um por mistura de registros (--perfil)."
   echo
-  echo "| Linhas | MB | gerar (s) | wc -l (s) | validar (s) | validar ÷ wc | linhas/s | RSS máximo (MB) | saída |"
-  echo "|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+  echo "| Mistura | Linhas | MB | gerar (s) | wc -l (s) | validar (s) | validar ÷ wc | linhas/s | RSS máximo (MB) | saída | na meta |"
+  echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|:---:|"
   printf '%s\n' "${linhas_tabela[@]}"
   echo
-  echo "Validar 1 000 000 linhas ÷ validar 100 000 linhas: $proporcao (linear seria 10)."
-  echo "Metas: no arquivo de 1 000 000 linhas, validar ≤ 10 × wc -l e RSS < 200 MB; 1 000 000 ÷ 100 000 ≤ 12."
+  echo "Validar 10 000 000 linhas ÷ validar 1 000 000 linhas, mistura padrao: $proporcao; linear seria 10."
+  echo "Metas: em cada arquivo de 1 000 000 linhas, validar ≤ 8 × wc -l (alvo: 5 ×) e RSS máximo < 200 MB;" \
+    "o arquivo de 10 000 000 linhas ≤ 11 × o tempo do de 1 000 000 linhas da mesma mistura."
 )
 echo "$relatorio"
 if [ ! -f "$resultados" ]; then

@@ -4,11 +4,25 @@
 // have and with every cross-reference in place. The same options always give the same bytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string_view>
 
 namespace quivelar::gerador {
+
+// The mix of records. PADRAO is a general trade; the others lean on one kind of record, as the files of some
+// informants do: invoices with few items (NOTAS), invoices with many items (ITENS), cash registers (VAREJO).
+enum class Perfil : std::uint8_t { PADRAO, NOTAS, ITENS, VAREJO };
+
+struct NomePerfil {
+    std::string_view nome;
+    Perfil perfil;
+};
+inline constexpr std::array<NomePerfil, 4> kPerfis = {{{"padrao", Perfil::PADRAO},
+                                                       {"notas", Perfil::NOTAS},
+                                                       {"itens", Perfil::ITENS},
+                                                       {"varejo", Perfil::VAREJO}}};
 
 struct Opcoes {
     std::int64_t linhas = 10000; // about this many lines; small files get at least one record of each type
@@ -16,6 +30,7 @@ struct Opcoes {
     double falhas = 0;   // share of the record lines (0 to 1) given one fault each
     int inicio = 202501; // first month of the period, AAAAMM, 2005 or later
     int meses = 12;      // months in the period, 1 to 13
+    Perfil perfil = Perfil::PADRAO;
 };
 
 // Receives the file in pieces, in order.

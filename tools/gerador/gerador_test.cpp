@@ -21,11 +21,13 @@
 namespace quivelar::gerador {
 namespace {
 
-std::string Gera(std::int64_t linhas, std::uint64_t semente, double falhas = 0) {
+std::string Gera(std::int64_t linhas, std::uint64_t semente, double falhas = 0,
+                 Perfil perfil = Perfil::PADRAO) {
     Opcoes opcoes;
     opcoes.linhas = linhas;
     opcoes.semente = semente;
     opcoes.falhas = falhas;
+    opcoes.perfil = perfil;
     std::string texto;
     GeraArquivo(opcoes, [&](std::string_view pedaco) { texto.append(pedaco); });
     return texto;
@@ -108,24 +110,21 @@ bool IEMinas(std::string_view ie) {
     return dv1 == Dig(ie, 11) && (resto < 2 ? 0 : 11 - resto) == Dig(ie, 12);
 }
 
-class GeradorTest : public ::testing::Test {
+// A file of each mix, read back by the tests of its structure.
+class GeradorTest : public ::testing::TestWithParam<NomePerfil> {
 protected:
-    static void SetUpTestSuite() {
-        texto_ = new std::string(Gera(3000, 42));
-        linhas_ = new std::vector<std::string_view>(Linhas(*texto_));
+    void SetUp() override {
+        texto_ = Gera(3000, 42, 0, GetParam().perfil);
+        linhas_ = Linhas(texto_);
     }
-    static void TearDownTestSuite() {
-        delete linhas_;
-        delete texto_;
-    }
-    static const std::vector<std::string_view>& L() { return *linhas_; }
+    [[nodiscard]] const std::vector<std::string_view>& L() const { return linhas_; }
 
 private:
-    static std::string* texto_;
-    static std::vector<std::string_view>* linhas_;
+    std::string texto_;
+    std::vector<std::string_view> linhas_;
 };
-std::string* GeradorTest::texto_ = nullptr;
-std::vector<std::string_view>* GeradorTest::linhas_ = nullptr;
+INSTANTIATE_TEST_SUITE_P(Perfis, GeradorTest, ::testing::ValuesIn(kPerfis),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Gerador, MesmaSementeDaOsMesmosBytesEOutraSementeOutros) {
     const std::string a = Gera(2000, 7);
@@ -135,8 +134,9 @@ TEST(Gerador, MesmaSementeDaOsMesmosBytesEOutraSementeOutros) {
 }
 
 TEST(Gerador, ArquivoGrandeTemExatamenteAsLinhasPedidas) {
-    for (const std::int64_t n : {3000, 20000})
-        EXPECT_EQ(Linhas(Gera(n, 3)).size(), static_cast<std::size_t>(n));
+    for (const auto& [nome, perfil] : kPerfis)
+        for (const std::int64_t n : {3000, 20000})
+            EXPECT_EQ(Linhas(Gera(n, 3, 0, perfil)).size(), static_cast<std::size_t>(n)) << nome;
     // A tiny file still holds one record of each type, so it comes out longer than asked.
     EXPECT_GT(Linhas(Gera(10, 3)).size(), 10U);
 }
@@ -165,6 +165,72 @@ TEST(Gerador, FalhasAtingemAFracaoPedidaDosRegistros) {
     EXPECT_TRUE(texto.find("51O2") != std::string::npos || texto.find("5108") != std::string::npos);
 }
 
+// Each mix leans on its own records: invoices with few items, invoices with many, or cash registers.
+TEST(Gerador, CadaPerfilTemASuaMistura) {
+    struct Faixa {
+        double minimo, maximo;
+    };
+    struct Caso {
+        Perfil perfil;
+        Faixa registros50;    // share of the lines
+        Faixa itens_por_nota; // type-54 records per invoice
+        Faixa ecf;            // share of the lines of types 60 and 61
+    };
+    const Caso casos[] = {
+        {Perfil::PADRAO, {0.10, 0.14}, {3.5, 5.5}, {0.13, 0.18}},
+        {Perfil::NOTAS, {0.23, 0.27}, {1.2, 2.0}, {0.13, 0.18}},
+        {Perfil::ITENS, {0.10, 0.14}, {5.5, 7.5}, {0.04, 0.06}},
+        {Perfil::VAREJO, {0.04, 0.07}, {2.5, 4.5}, {0.6, 0.7}},
+    };
+    for (const Caso& caso : casos) {
+        const std::string texto = Gera(20000, 5, 0, caso.perfil);
+        const auto linhas = Linhas(texto);
+        std::set<std::string_view> notas;
+        double registros50 = 0, itens = 0, ecf = 0;
+        for (const auto l : linhas) {
+            const std::string_view tipo = C(l, 1, 2);
+            if (tipo == "50") {
+                ++registros50;
+                notas.insert(C(l, 3, 49)); // party, date, model, series and number
+            }
+            itens += tipo == "54" ? 1 : 0;
+            ecf += tipo == "60" || tipo == "61" ? 1 : 0;
+        }
+        const auto n = static_cast<double>(linhas.size());
+        const auto dentro = [](double valor, Faixa f) { return valor >= f.minimo && valor <= f.maximo; };
+        const std::string_view perfil = std::find_if(kPerfis.begin(), kPerfis.end(), [&](auto p) {
+                                            return p.perfil == caso.perfil;
+                                        })->nome;
+        EXPECT_TRUE(dentro(registros50 / n, caso.registros50)) << perfil << ": " << registros50 / n;
+        EXPECT_TRUE(dentro(itens / static_cast<double>(notas.size()), caso.itens_por_nota))
+            << perfil << ": " << itens / static_cast<double>(notas.size());
+        EXPECT_TRUE(dentro(ecf / n, caso.ecf)) << perfil << ": " << ecf / n;
+    }
+}
+
+// A cash register's number has three digits: a period of few days and many master records still numbers
+// every register from 001 to 999, each day of sales with one to nine analytic records.
+TEST(Gerador, CaixasNumeradosEmTresAlgarismosComUmANoveAnaliticosPorDia) {
+    std::string texto;
+    GeraArquivo({.linhas = 420000, .semente = 4, .inicio = 202502, .meses = 1, .perfil = Perfil::VAREJO},
+                [&](std::string_view pedaco) { texto.append(pedaco); });
+    std::map<std::string_view, int> analiticos; // by serial number and date
+    std::set<std::string_view> numeros;
+    for (const auto l : Linhas(texto)) {
+        if (T(l) == "60M") {
+            analiticos.emplace(C(l, 4, 28), 0);
+            numeros.insert(C(l, 32, 3));
+        }
+        if (T(l) == "60A") ++analiticos[C(l, 4, 28)];
+    }
+    EXPECT_EQ(numeros.size(), 999U);
+    EXPECT_FALSE(numeros.count("000"));
+    EXPECT_EQ(analiticos.size(), 28U * 999U);
+    for (const auto& [dia, n] : analiticos) {
+        EXPECT_TRUE(n >= 1 && n <= 9) << dia << ": " << n;
+    }
+}
+
 TEST(Gerador, OpcoesForaDaFaixaSaoRecusadas) {
     const auto gera = [](Opcoes o) { GeraArquivo(o, [](std::string_view) {}); };
     EXPECT_THROW(gera({.linhas = 0}), std::invalid_argument);
@@ -174,7 +240,7 @@ TEST(Gerador, OpcoesForaDaFaixaSaoRecusadas) {
     EXPECT_THROW(gera({.falhas = 1.5}), std::invalid_argument);
 }
 
-TEST_F(GeradorTest, CadaLinhaTem126ColunasTerminadasEmCRLFSemCaracteresDeControle) {
+TEST_P(GeradorTest, CadaLinhaTem126ColunasTerminadasEmCRLFSemCaracteresDeControle) {
     for (const auto l : L()) {
         ASSERT_EQ(l.size(), 126U) << l;
         EXPECT_TRUE(std::none_of(l.begin(), l.end(), [](char c) {
@@ -183,7 +249,7 @@ TEST_F(GeradorTest, CadaLinhaTem126ColunasTerminadasEmCRLFSemCaracteresDeControl
     }
 }
 
-TEST_F(GeradorTest, TiposVemNaOrdemDoArquivoComCadaTipoPresente) {
+TEST_P(GeradorTest, TiposVemNaOrdemDoArquivoComCadaTipoPresente) {
     const std::vector<std::string> ordem = {"10", "11",  "50",  "51", "53", "54", "55",
                                             "56", "60M", "60R", "61", "70", "71", "74",
                                             "75", "76",  "77",  "85", "86", "88", "90"};
@@ -204,7 +270,7 @@ TEST_F(GeradorTest, TiposVemNaOrdemDoArquivoComCadaTipoPresente) {
     EXPECT_TRUE(vistos.count("60A"));
 }
 
-TEST_F(GeradorTest, ChavesDeOrdemCrescemESemItensOuProdutosRepetidos) {
+TEST_P(GeradorTest, ChavesDeOrdemCrescemESemItensOuProdutosRepetidos) {
     auto chave = [](std::string_view l) -> std::string {
         const std::string t = T(l);
         if (t == "50" || t == "51" || t == "53" || t == "55" || t == "61" || t == "70" || t == "71")
@@ -235,7 +301,7 @@ TEST_F(GeradorTest, ChavesDeOrdemCrescemESemItensOuProdutosRepetidos) {
     }
 }
 
-TEST_F(GeradorTest, TotaisDosRegistros90ConferemComAsLinhas) {
+TEST_P(GeradorTest, TotaisDosRegistros90ConferemComAsLinhas) {
     std::map<std::string, long> contagem;
     for (const auto l : L())
         ++contagem[std::string(C(l, 1, 2))];
@@ -263,7 +329,7 @@ TEST_F(GeradorTest, TotaisDosRegistros90ConferemComAsLinhas) {
     EXPECT_EQ(declarados.size(), contagem.size() - 3 + 1);
 }
 
-TEST_F(GeradorTest, CNPJCPFEInscricoesTemDigitosCorretos) {
+TEST_P(GeradorTest, CNPJCPFEInscricoesTemDigitosCorretos) {
     struct Campo {
         std::string tipo;
         int cnpj, ie, uf;
@@ -304,7 +370,7 @@ TEST_F(GeradorTest, CNPJCPFEInscricoesTemDigitosCorretos) {
     EXPECT_GE(por_uf.size(), 8U); // registrations of several states
 }
 
-TEST_F(GeradorTest, DatasFicamNoPeriodo) {
+TEST_P(GeradorTest, DatasFicamNoPeriodo) {
     const std::string_view inicio = C(L()[0], 108, 8), fim = C(L()[0], 116, 8);
     EXPECT_EQ(inicio.substr(6), "01");
     for (const auto l : L()) {
@@ -319,11 +385,11 @@ TEST_F(GeradorTest, DatasFicamNoPeriodo) {
     }
 }
 
-TEST_F(GeradorTest, ReferenciasCruzadasSeFecham) {
+TEST_P(GeradorTest, ReferenciasCruzadasSeFecham) {
     std::map<std::string, std::vector<std::string_view>> notas50; // by series, CFOP, CNPJ and number
     std::map<std::string, std::string_view> conhecimentos70;      // by fields 02 to 09
     std::set<std::string> produtos75, usados, servicos77, itens54, registros85_indiretos, registros86,
-        mestres60;
+        mestres60, analiticos60;
     std::set<std::string> registros85;
     for (const auto l : L()) {
         const std::string t = T(l);
@@ -373,6 +439,7 @@ TEST_F(GeradorTest, ReferenciasCruzadasSeFecham) {
             EXPECT_TRUE(mestres60.count(std::string(C(l, 4, 28)))) << "60A antes do seu 60M: " << l;
         }
         if (t == "60M") mestres60.insert(std::string(C(l, 4, 28)));
+        if (t == "60A") analiticos60.insert(std::string(C(l, 4, 28)));
         if (t == "86") {
             EXPECT_TRUE(registros85.count(std::string(C(l, 3, 12)))) << l;
         }
@@ -383,6 +450,7 @@ TEST_F(GeradorTest, ReferenciasCruzadasSeFecham) {
             EXPECT_TRUE(itens54.count(std::string(C(l, 6, 49)))) << l;
         }
     }
+    EXPECT_EQ(mestres60, analiticos60); // every day of sales has its totalizers
     EXPECT_EQ(registros85_indiretos, registros86);
     for (const auto& p : usados)
         EXPECT_TRUE(produtos75.count(p)) << p;
@@ -416,23 +484,28 @@ std::string Descreve(const std::vector<Critica>& criticas) {
 }
 
 TEST(GeradorValidador, ArquivoValidoNaoTemCriticas) {
-    teste::InteracaoRoteirizada interacao;
-    const auto criticas = Valida(Gera(4000, 2026), interacao);
-    EXPECT_TRUE(criticas.empty()) << criticas.size() << " críticas, as primeiras:\n" << Descreve(criticas);
-    EXPECT_TRUE(interacao.mensagens.empty());
+    for (const auto& [nome, perfil] : kPerfis) {
+        teste::InteracaoRoteirizada interacao;
+        const auto criticas = Valida(Gera(4000, 2026, 0, perfil), interacao);
+        EXPECT_TRUE(criticas.empty()) << nome << ": " << criticas.size() << " críticas, as primeiras:\n"
+                                      << Descreve(criticas);
+        EXPECT_TRUE(interacao.mensagens.empty()) << nome;
+    }
 }
 
 TEST(GeradorValidador, ArquivoComFalhasTemCriticasDeLinhaETipo) {
-    teste::InteracaoRoteirizada interacao;
-    const auto criticas = Valida(Gera(4000, 2026, 0.05), interacao);
-    auto tem = [&](std::string_view trecho) {
-        return std::any_of(criticas.begin(), criticas.end(), [&](const Critica& c) {
-            return Cp1252ParaUtf8(c.texto).find(trecho) != std::string::npos;
-        });
-    };
-    EXPECT_TRUE(tem("a linha não contém dados")) << Descreve(criticas);
-    EXPECT_TRUE(tem("a linha tem mais de 126 posições")) << Descreve(criticas);
-    EXPECT_TRUE(tem("tipo de registro ('")) << Descreve(criticas);
+    for (const auto& [nome, perfil] : kPerfis) {
+        teste::InteracaoRoteirizada interacao;
+        const auto criticas = Valida(Gera(4000, 2026, 0.05, perfil), interacao);
+        auto tem = [&](std::string_view trecho) {
+            return std::any_of(criticas.begin(), criticas.end(), [&](const Critica& c) {
+                return Cp1252ParaUtf8(c.texto).find(trecho) != std::string::npos;
+            });
+        };
+        EXPECT_TRUE(tem("a linha não contém dados")) << nome << "\n" << Descreve(criticas);
+        EXPECT_TRUE(tem("a linha tem mais de 126 posições")) << nome << "\n" << Descreve(criticas);
+        EXPECT_TRUE(tem("tipo de registro ('")) << nome << "\n" << Descreve(criticas);
+    }
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "gerador.h"
 
@@ -25,8 +27,19 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 1.0));
     app.add_option("--inicio", opcoes.inicio, "Primeiro mês do período, AAAAMM (padrão 202501)");
     app.add_option("--meses", opcoes.meses, "Meses do período, 1 a 13 (padrão 12)")->check(CLI::Range(1, 13));
+    std::vector<std::string> perfis;
+    for (const auto& p : quivelar::gerador::kPerfis)
+        perfis.emplace_back(p.nome);
+    std::string perfil = perfis.front();
+    app.add_option(
+           "--perfil", perfil,
+           "Mistura de registros (padrão: padrao): notas tem muitas notas e poucos itens, itens muitos itens "
+           "por nota, varejo sobretudo ECF e registro 61")
+        ->check(CLI::IsMember(perfis));
     app.add_option("--saida", saida, "Arquivo a gravar")->required();
     CLI11_PARSE(app, argc, argv);
+    for (const auto& p : quivelar::gerador::kPerfis)
+        if (p.nome == perfil) opcoes.perfil = p.perfil;
 
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> arquivo(std::fopen(saida.c_str(), "wb"),
                                                                   &std::fclose);

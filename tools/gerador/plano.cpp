@@ -61,7 +61,7 @@ bool SulSudeste(std::string_view uf) {
     return uf == "SP" || uf == "MG" || uf == "RJ" || uf == "RS" || uf == "SC" || uf == "TV";
 }
 
-Montador::Montador(const Opcoes& opcoes) : cotas_(CalculaCotas(opcoes.linhas)) {
+Montador::Montador(const Opcoes& opcoes) : cotas_(CalculaCotas(opcoes.linhas, opcoes.perfil)) {
     plano_.opcoes = opcoes;
     const int ano = opcoes.inicio / 100, mes = opcoes.inicio % 100;
     plano_.data_inicial = DiaDaData(ano, mes, 1);
@@ -82,8 +82,10 @@ Plano Montador::Monta() {
 
     Aleatorio aleatorio = Aleatorio::Ramo(plano_.opcoes.semente, RAMO_ECF);
     const std::int64_t dias = plano_.data_final - plano_.data_inicial + 1;
-    plano_.mestres60 = cotas_.mestres60;
-    plano_.analiticos60 = cotas_.analiticos60;
+    // One master record per cash register and day, the registers numbered in three digits; each master
+    // record has one to nine analytic records, one per totalizer of the day (escrita.cpp).
+    plano_.mestres60 = std::min<std::int64_t>(cotas_.mestres60, dias * 999);
+    plano_.analiticos60 = std::clamp(cotas_.analiticos60, plano_.mestres60, plano_.mestres60 * 9);
     for (std::int64_t e = 0, n = (plano_.mestres60 + dias - 1) / dias; e < n; ++e)
         plano_.equipamentos.push_back("BE0" + ComZeros(aleatorio.Ate(100000), 5) +
                                       ComZeros(static_cast<std::uint64_t>(e) + 1, 12));

@@ -19,11 +19,13 @@
 namespace quivelar {
 namespace {
 
-std::string Gerado(std::int64_t linhas, std::uint64_t semente, double falhas) {
+std::string Gerado(std::int64_t linhas, std::uint64_t semente, double falhas,
+                   gerador::Perfil perfil = gerador::Perfil::PADRAO) {
     gerador::Opcoes opcoes;
     opcoes.linhas = linhas;
     opcoes.semente = semente;
     opcoes.falhas = falhas;
+    opcoes.perfil = perfil;
     std::string arquivo;
     gerador::GeraArquivo(opcoes, [&](std::string_view pedaco) { arquivo.append(pedaco); });
     return arquivo;
@@ -65,18 +67,20 @@ Resultado Valida(const std::string& arquivo, bool paralela) {
 }
 
 // The lines prepared on a thread of their own give the run exactly what it gets when it prepares them itself:
-// the same findings in the same order, the same counts and sums.
+// the same findings in the same order, the same counts and sums, on faulty files of every mix of records.
 TEST(EsteiraLinhas, PreparingOnAThreadOfItsOwnChangesNothing) {
-    for (const std::uint64_t semente : {1U, 7U, 20260101U}) {
-        const std::string arquivo = Gerado(6000, semente, 0.05);
-        const Resultado uma = Valida(arquivo, false);
-        const Resultado duas = Valida(arquivo, true);
-        ASSERT_TRUE(uma.concluida);
-        EXPECT_GT(uma.log.size(), 10000u) << "a faulty file has findings";
-        EXPECT_TRUE(uma.log == duas.log) << "semente " << semente;
-        EXPECT_EQ(uma.contagem, duas.contagem);
-        EXPECT_EQ(uma.soma, duas.soma);
-    }
+    for (const auto& [nome, perfil] : gerador::kPerfis)
+        for (const std::uint64_t semente : {1U, 7U, 20260101U}) {
+            SCOPED_TRACE(std::string(nome) + ", semente " + std::to_string(semente));
+            const std::string arquivo = Gerado(6000, semente, 0.05, perfil);
+            const Resultado uma = Valida(arquivo, false);
+            const Resultado duas = Valida(arquivo, true);
+            ASSERT_TRUE(uma.concluida);
+            EXPECT_GT(uma.log.size(), 10000u) << "a faulty file has findings";
+            EXPECT_TRUE(uma.log == duas.log);
+            EXPECT_EQ(uma.contagem, duas.contagem);
+            EXPECT_EQ(uma.soma, duas.soma);
+        }
 }
 
 // A rule that cancels the run far from the end of a file stops the preparation: the run ends and leaves no
