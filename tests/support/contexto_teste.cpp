@@ -48,9 +48,10 @@ void ContextoTeste::Le(const std::string& linha) {
 }
 
 void ContextoTeste::Entrada(std::string_view conteudo) {
-    auto preparador_entrada = std::make_unique<PreparadorLinhas>(ctx.geracao, ctx.indices);
-    preparador_entrada->DefineCabecalho(dados.registro10);
-    ctx.linhas.Abre(pasta.Grava("entrada.txt", conteudo), nullptr, std::move(preparador_entrada), false);
+    // The input's lines are prepared under the run's type-10 record: it goes first, and is taken at once.
+    const std::string entrada = std::string(dados.registro10.Texto()) + "\r\n" + std::string(conteudo);
+    ctx.linhas.Abre(pasta.Grava("entrada.txt", entrada), nullptr, ctx.geracao, ctx.indices, false);
+    (void)ctx.linhas.Proxima();
 }
 
 std::vector<Critica> ContextoTeste::Criticas() {

@@ -10,46 +10,59 @@ EsteiraLinhas::~EsteiraLinhas() {
     Fecha();
 }
 
-void EsteiraLinhas::Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma,
-                         std::unique_ptr<PreparadorLinhas> preparador, bool paralela) {
+LinhaPreparada* EsteiraLinhas::Lote(std::size_t slot) const {
+    return linhas_.get() + slot * kLinhasPorLote;
+}
+
+void EsteiraLinhas::Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma, Geracao geracao,
+                         const IndicesValidacao& indices, bool paralela) {
     Fecha();
     leitor_.Abre(caminho, soma);
-    preparador_ = std::move(preparador);
+    preparador_ = std::make_unique<PreparadorLinhas>(geracao, indices);
+    preparador_fio_ = std::make_unique<PreparadorLinhas>(geracao, indices);
+    primeira_linha_ = true;
     paralela_ = paralela;
     chegou_ao_fim_ = false;
     lote_atual_ = nullptr;
     quantidade_atual_ = posicao_ = 0;
-    preparados_ = tomados_ = 0;
+    cortados_ = tomados_ = 0;
+    erros_preparo_ = {};
     fim_ = parar_ = false;
     erro_ = nullptr;
-    if (paralela_) preparacao_ = std::thread(&EsteiraLinhas::Prepara, this);
+    if (paralela_) fio_ = std::thread(&EsteiraLinhas::Trabalha, this);
 }
 
 void EsteiraLinhas::Fecha() {
-    if (preparacao_.joinable()) {
+    if (fio_.joinable()) {
         {
             const std::lock_guard trava(mutex_);
             parar_ = true;
         }
         mudou_.notify_all();
-        preparacao_.join();
+        fio_.join();
     }
     chegou_ao_fim_ = chegou_ao_fim_ || leitor_.ChegouAoFim();
     leitor_.Fecha();
     preparador_.reset();
+    preparador_fio_.reset();
     lote_atual_ = nullptr;
     quantidade_atual_ = posicao_ = 0;
 }
 
-std::size_t EsteiraLinhas::PreparaLote(std::size_t lote) {
-    LinhaPreparada* linhas = linhas_.get() + lote * kLinhasPorLote;
+std::size_t EsteiraLinhas::CortaLote(std::size_t slot) {
+    LinhaPreparada* linhas = Lote(slot);
     std::size_t n = 0;
     try {
         for (; n < kLinhasPorLote && !leitor_.Fim(); ++n) {
             const LinhaLida linha = leitor_.Proxima();
-            preparador_->Prepara(linhas[n], linha.inicio, linha.comprimento);
+            linhas[n].registro.Preenche(linha.inicio);
+            linhas[n].comprimento = linha.comprimento;
+            if (primeira_linha_) {
+                preparador_->DefineCabecalho(linhas[n].registro);
+                preparador_fio_->DefineCabecalho(linhas[n].registro);
+                primeira_linha_ = false;
+            }
         }
-        preparador_->Conclui(linhas, n);
     } catch (...) {
         // The lines before the error are delivered first; the error stops the pass after them.
         const std::lock_guard trava(mutex_);
@@ -58,55 +71,98 @@ std::size_t EsteiraLinhas::PreparaLote(std::size_t lote) {
     return n;
 }
 
-void EsteiraLinhas::Prepara() {
+void EsteiraLinhas::PreparaLote(PreparadorLinhas& preparador, std::size_t slot) {
+    LinhaPreparada* linhas = Lote(slot);
+    const std::size_t n = quantidades_[slot];
+    for (std::size_t i = 0; i < n; ++i)
+        preparador.Prepara(linhas[i]);
+    preparador.Conclui();
+}
+
+// The thread: cuts batches while the ring has room, and prepares the oldest batch cut that nobody prepares.
+void EsteiraLinhas::Trabalha() {
+    std::unique_lock trava(mutex_);
     for (;;) {
-        std::size_t slot;
-        {
-            std::unique_lock trava(mutex_);
-            // The batch being prepared must not be the one the main pass holds.
-            mudou_.wait(trava, [this] { return parar_ || preparados_ + 1 < tomados_ + kLotes; });
-            if (parar_) return;
-            slot = preparados_ % kLotes;
-        }
-        const std::size_t n = PreparaLote(slot);
-        bool acabou;
-        {
-            const std::lock_guard trava(mutex_);
+        if (parar_) return;
+        if (!fim_ && !erro_ && cortados_ + 1 < tomados_ + kLotes) {
+            const std::size_t slot = cortados_ % kLotes;
+            trava.unlock();
+            const std::size_t n = CortaLote(slot);
+            trava.lock();
             quantidades_[slot] = n;
-            if (n > 0) ++preparados_;
-            acabou = erro_ || n < kLinhasPorLote;
-            fim_ = fim_ || (acabou && !erro_);
+            if (n > 0) {
+                estados_[slot] = Estado::CORTADO;
+                ++cortados_;
+            }
+            fim_ = fim_ || (n < kLinhasPorLote && !erro_);
+            mudou_.notify_all();
+            continue;
         }
-        mudou_.notify_all();
-        if (acabou) return;
+        // The batch the main pass takes next is left to it: preparing that one, the thread would keep it
+        // waiting.
+        std::size_t lote = tomados_ + 1;
+        while (lote < cortados_ && estados_[lote % kLotes] != Estado::CORTADO)
+            ++lote;
+        if (lote < cortados_) {
+            const std::size_t slot = lote % kLotes;
+            estados_[slot] = Estado::EM_PREPARO;
+            trava.unlock();
+            std::exception_ptr erro;
+            try {
+                PreparaLote(*preparador_fio_, slot);
+            } catch (...) {
+                erro = std::current_exception();
+            }
+            trava.lock();
+            estados_[slot] = Estado::PRONTO;
+            erros_preparo_[slot] = erro;
+            mudou_.notify_all();
+            continue;
+        }
+        mudou_.wait(trava);
     }
 }
 
+bool EsteiraLinhas::TomaLoteSemFio() {
+    if (erro_) std::rethrow_exception(erro_);
+    if (fim_ || !preparador_) return false;
+    quantidades_[0] = CortaLote(0);
+    fim_ = !erro_ && quantidades_[0] < kLinhasPorLote;
+    PreparaLote(*preparador_, 0);
+    lote_atual_ = Lote(0);
+    quantidade_atual_ = quantidades_[0];
+    posicao_ = 0;
+    preparador_->Antecipa(lote_atual_, quantidade_atual_);
+    return quantidade_atual_ > 0 || TomaLoteSemFio();
+}
+
 bool EsteiraLinhas::TomaLote() {
-    if (!paralela_) {
+    if (!paralela_) return TomaLoteSemFio();
+    const std::size_t lote = tomados_;
+    const std::size_t slot = lote % kLotes;
+    std::unique_lock trava(mutex_);
+    mudou_.wait(trava, [&] {
+        return (cortados_ > lote && estados_[slot] != Estado::EM_PREPARO) ||
+               (cortados_ == lote && (fim_ || erro_));
+    });
+    if (cortados_ == lote) {
         if (erro_) std::rethrow_exception(erro_);
-        if (fim_ || !preparador_) return false;
-        quantidade_atual_ = PreparaLote(0);
-        fim_ = !erro_ && quantidade_atual_ < kLinhasPorLote;
-        lote_atual_ = linhas_.get();
-        posicao_ = 0;
-        preparador_->Antecipa(lote_atual_, quantidade_atual_);
-        return quantidade_atual_ > 0 || TomaLote();
+        return false;
     }
-    std::size_t slot;
-    {
-        std::unique_lock trava(mutex_);
-        mudou_.wait(trava, [this] { return preparados_ > tomados_ || fim_ || erro_; });
-        if (preparados_ == tomados_) {
-            if (erro_) std::rethrow_exception(erro_);
-            return false;
-        }
-        slot = tomados_++ % kLotes;
-        quantidade_atual_ = quantidades_[slot];
+    if (estados_[slot] == Estado::CORTADO) {
+        estados_[slot] = Estado::EM_PREPARO;
+        trava.unlock();
+        PreparaLote(*preparador_, slot);
+        trava.lock();
+        estados_[slot] = Estado::PRONTO;
     }
-    // Taking a batch gives the one taken before back to the preparation.
+    if (erros_preparo_[slot]) std::rethrow_exception(erros_preparo_[slot]);
+    ++tomados_;
+    trava.unlock();
+    // Taking a batch gives the one taken before back to the cutting.
     mudou_.notify_all();
-    lote_atual_ = linhas_.get() + slot * kLinhasPorLote;
+    lote_atual_ = Lote(slot);
+    quantidade_atual_ = quantidades_[slot];
     posicao_ = 0;
     preparador_->Antecipa(lote_atual_, quantidade_atual_);
     return true;

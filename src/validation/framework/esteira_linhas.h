@@ -1,14 +1,18 @@
-// The lines of the main pass, prepared ahead of it. A thread of its own cuts the file into lines and prepares
-// each one (`PreparadorLinhas`: the checks that read only the line and the type-10 record), a batch of lines
-// at a time, into a ring of a few batches; the main pass takes them in file order and runs everything that
-// depends on the order of the file. Memory is the ring's, whatever the size of the file.
+// The lines of the main pass, prepared ahead of it. A thread of its own cuts the file into batches of lines
+// in a ring of a few batches, and prepares them (`PreparadorLinhas`: the checks that read only the line and
+// the type-10 record); the main pass takes the batches in file order and runs everything that depends on the
+// order of the file. A batch the main pass reaches before the thread has begun preparing it, the main pass
+// prepares itself: where the rules of the main pass are light and the preparation heavy, both threads
+// prepare. Memory is the ring's, whatever the size of the file.
 //
-// Without `paralela` the same batches are prepared on the caller's thread as it asks for them: the results
-// are the same, line for line.
+// Without `paralela` the same batches are cut and prepared on the caller's thread as it asks for them: the
+// results are the same, line for line.
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -22,6 +26,8 @@ namespace quivelar {
 
 struct LinhaPreparada;
 class PreparadorLinhas;
+struct IndicesValidacao;
+enum class Geracao;
 
 class EsteiraLinhas {
 public:
@@ -30,10 +36,11 @@ public:
     EsteiraLinhas& operator=(const EsteiraLinhas&) = delete;
     ~EsteiraLinhas();
 
-    // Opens `caminho` from its start (closing what was open) and starts preparing its lines with
-    // `preparador`; throws ErroSistema. With `soma`, every byte read also goes to the checksum.
-    void Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma,
-              std::unique_ptr<PreparadorLinhas> preparador, bool paralela);
+    // Opens `caminho` from its start (closing what was open) and starts preparing its lines for a run of
+    // `geracao` whose indexes are `indices`; the first line is taken as the run's type-10 record. Throws
+    // ErroSistema. With `soma`, every byte read also goes to the checksum.
+    void Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma, Geracao geracao,
+              const IndicesValidacao& indices, bool paralela);
     // Stops the preparation and closes the file.
     void Fecha();
 
@@ -48,21 +55,29 @@ public:
     [[nodiscard]] bool ChegouAoFim() const { return chegou_ao_fim_; }
 
 private:
-    static constexpr std::size_t kLotes = 4;
+    static constexpr std::size_t kLotes = 8;
     static constexpr std::size_t kLinhasPorLote = 512;
 
-    // Prepares the next lines of the file into batch `lote`; returns how many (0 at the end of the file).
-    std::size_t PreparaLote(std::size_t lote);
+    enum class Estado : std::uint8_t { CORTADO, EM_PREPARO, PRONTO };
+
+    [[nodiscard]] LinhaPreparada* Lote(std::size_t slot) const;
+    // Cuts the next lines of the file into slot `slot`; returns how many (fewer than a batch at the end of
+    // the file or at an error, which it keeps in erro_).
+    std::size_t CortaLote(std::size_t slot);
+    void PreparaLote(PreparadorLinhas& preparador, std::size_t slot);
     [[nodiscard]] bool TomaLote();
-    void Prepara();
+    [[nodiscard]] bool TomaLoteSemFio();
+    void Trabalha();
 
     // kLotes batches of kLinhasPorLote lines, used in turn, then the empty line past the end.
     std::unique_ptr<LinhaPreparada[]> linhas_;
-    std::unique_ptr<PreparadorLinhas> preparador_;
+    std::unique_ptr<PreparadorLinhas> preparador_;     // the main pass's
+    std::unique_ptr<PreparadorLinhas> preparador_fio_; // the thread's
     LeitorLinhas leitor_;
+    bool primeira_linha_ = true;
     bool paralela_ = false;
     bool chegou_ao_fim_ = false;
-    std::thread preparacao_;
+    std::thread fio_;
 
     // The batch the main pass is taking lines from, and its next line.
     LinhaPreparada* lote_atual_ = nullptr;
@@ -71,12 +86,14 @@ private:
 
     std::mutex mutex_;
     std::condition_variable mudou_;
-    // Under mutex_: the line counts of the batches, the batches prepared and taken so far (batch n lives in
-    // slot n % kLotes; the main pass holds the last one taken), whether the end was reached, what stopped the
-    // preparation, and the order to stop.
-    std::size_t quantidades_[kLotes] = {};
-    std::size_t preparados_ = 0;
+    // Under mutex_: the batches cut and taken so far (batch n lives in slot n % kLotes; the main pass holds
+    // the last one taken), the state and line count of each batch cut and not yet given back, whether the
+    // cutting has ended, what stopped it, and the order to stop.
+    std::size_t cortados_ = 0;
     std::size_t tomados_ = 0;
+    std::array<Estado, kLotes> estados_{};
+    std::array<std::size_t, kLotes> quantidades_{};
+    std::array<std::exception_ptr, kLotes> erros_preparo_{};
     bool fim_ = false;
     std::exception_ptr erro_;
     bool parar_ = false;

@@ -4,7 +4,6 @@
 #include "validation/fields/data.h"
 #include "validation/framework/etapas.h"
 #include "validation/framework/mensagens.h"
-#include "validation/records/linha_preparada.h"
 #include "validation/records/regras.h"
 
 namespace quivelar {
@@ -38,8 +37,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
         ctx.existe_60r = false;
     }
     ctx.numero_linha = 0;
-    ctx.linhas.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo,
-                    std::make_unique<PreparadorLinhas>(ctx.geracao, ctx.indices),
+    ctx.linhas.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo, ctx.geracao, ctx.indices,
                     ctx.ambiente.preparacao_paralela);
 
     LeLinha(ctx);

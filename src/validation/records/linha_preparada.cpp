@@ -17,21 +17,20 @@ int CodigoDoTipo(std::string_view tipo) {
 
 void PreparadorLinhas::DefineCabecalho(const Registro& cabecalho) {
     cabecalho_ = cabecalho;
-    tem_cabecalho_ = true;
 }
 
 void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, std::size_t comprimento) {
-    Registro& r = linha.registro;
-    r.Preenche(inicio);
+    linha.registro.Preenche(inicio);
     linha.comprimento = comprimento;
+    Prepara(linha);
+}
+
+void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
+    const Registro& r = linha.registro;
     linha.lida.emplace<std::monostate>();
     linha.parcela = {};
     linha.chave_nota50.reset();
-    if (!tem_cabecalho_) {
-        DefineCabecalho(r);
-        return;
-    }
-    if (comprimento == 0) return;
+    if (linha.comprimento == 0) return;
 
     const ContextoCampos campos{geracao_, cabecalho_.Campo(96, 2), cabecalho_.Campo(108, 8),
                                 cabecalho_.Campo(116, 8), r.Tipo()};

@@ -46,18 +46,20 @@ struct LinhaPreparada {
     std::optional<ChaveNormalizada> chave_nota50;
 };
 
-// Prepares the lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose
-// product lookups wait for it so that they go to memory together. The first line it prepares is taken as the
-// type-10 record (a run whose first line is not one is cancelled before any other line is used). The product
-// index is the one the pre-read loaded, which the main pass only reads; the invoice index is the main pass's
-// own, which only `Antecipa` reads, on the main pass's thread.
+// Prepares lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose product
+// lookups wait for it so that they go to memory together. The product index is the one the pre-read loaded,
+// which the main pass only reads; the invoice index is the main pass's own, which only `Antecipa` reads, on
+// the main pass's thread. Each thread that prepares lines has a preparer of its own.
 class PreparadorLinhas {
 public:
     PreparadorLinhas(Geracao geracao, const IndicesValidacao& indices)
         : geracao_(geracao), indices_(indices) {}
 
-    // The type-10 record, for a run that starts past it.
+    // The run's type-10 record, before the first line is prepared.
     void DefineCabecalho(const Registro& cabecalho);
+    // A line whose columns and length are in place.
+    void Prepara(LinhaPreparada& linha);
+    // Puts the line's columns and length in place, then prepares it.
     void Prepara(LinhaPreparada& linha, std::string_view inicio, std::size_t comprimento);
     void Conclui();
     // Starts bringing into the cache what the main pass will look up for a batch it takes.
@@ -69,7 +71,6 @@ private:
     Geracao geracao_;
     const IndicesValidacao& indices_;
     Registro cabecalho_;
-    bool tem_cabecalho_ = false;
     // The invoice key of the last type-54 item and the columns it was made of, 3 to the end of its CFOP.
     std::optional<ChaveNormalizada> chave_item_;
     std::array<char, 32> colunas_item_{};

@@ -104,7 +104,7 @@ TEST(EsteiraLinhas, AReadErrorReachesTheMainPassAfterTheLinesBeforeIt) {
     for (const bool paralela : {false, true}) {
         IndicesValidacao indices;
         EsteiraLinhas linhas;
-        linhas.Abre(pasta.Caminho(), nullptr, std::make_unique<PreparadorLinhas>(Geracao::G4, indices),
+        linhas.Abre(pasta.Caminho(), nullptr, Geracao::G4, indices,
                     paralela); // a folder opens, but cannot be read
         EXPECT_THROW((void)linhas.Fim(), ErroSistema);
         linhas.Fecha();
@@ -121,7 +121,7 @@ TEST(EsteiraLinhas, GivesEveryLineInOrderAndAnEmptyOnePastTheEnd) {
     for (const bool paralela : {false, true}) {
         IndicesValidacao indices;
         EsteiraLinhas linhas;
-        linhas.Abre(caminho, nullptr, std::make_unique<PreparadorLinhas>(Geracao::G4, indices), paralela);
+        linhas.Abre(caminho, nullptr, Geracao::G4, indices, paralela);
         int n = 0;
         while (!linhas.Fim()) {
             const LinhaPreparada& linha = linhas.Proxima();
