@@ -62,6 +62,7 @@ public:
     std::array<char, 2> tipo_atual{' ', ' '};
     std::int32_t numero_linha = 0;
     std::int32_t total_linhas = 0;
+    int porcentagem_lida = 0; // the last percentage of the lines read that the progress was told
 
     // Presence flags of the pre-read.
     bool existe_50a54 = false;

@@ -11,7 +11,12 @@ namespace quivelar {
 void LeLinha(ContextoValidacao& ctx) {
     const double fracao =
         static_cast<double>(ctx.numero_linha) * 90.0 / static_cast<double>(ctx.total_linhas);
-    ctx.ambiente.progresso.Processando(static_cast<int>(std::nearbyint(10.0 + fracao)), Processo::VALIDACAO);
+    // Told only when the percentage changes: asking the clock on every line would cost more than most rules.
+    const int porcentagem = static_cast<int>(std::nearbyint(10.0 + fracao));
+    if (porcentagem != ctx.porcentagem_lida) {
+        ctx.porcentagem_lida = porcentagem;
+        ctx.ambiente.progresso.Processando(porcentagem, Processo::VALIDACAO);
+    }
     ++ctx.numero_linha;
 
     LinhaPreparada& linha = ctx.linhas.Proxima();
