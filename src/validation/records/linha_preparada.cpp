@@ -82,8 +82,14 @@ void PreparadorLinhas::Conclui() {
 }
 
 void PreparadorLinhas::Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const {
-    for (std::size_t i = 0; i < quantidade; ++i)
-        if (linhas[i].chave_nota50) AntecipaChave(indices_.indice50, *linhas[i].chave_nota50);
+    // The items of an invoice share its key: one prefetch for them all.
+    std::uint64_t anterior = 0;
+    for (std::size_t i = 0; i < quantidade; ++i) {
+        const auto& chave = linhas[i].chave_nota50;
+        if (!chave || chave->Hash() == anterior) continue;
+        anterior = chave->Hash();
+        AntecipaChave(indices_.indice50, *chave);
+    }
 }
 
 } // namespace quivelar
