@@ -25,14 +25,7 @@ void MostraErro(Interacao& interacao, const ErroSistema& erro) {
 } // namespace
 
 std::filesystem::path EscolheMidia(Sessao& sessao) {
-    const PedidoArquivo pedido{"Abrir", std::string(kFiltroMidias), sessao.pastas.midias, {}};
-    std::filesystem::path escolhido = sessao.interacao.EscolheArquivo(pedido);
-    if (escolhido.empty()) return {};
-    std::error_code erro;
-    if (std::filesystem::is_directory(escolhido.parent_path(), erro))
-        sessao.pastas.midias = escolhido.parent_path();
-    if (!ArquivoEscolhidoLegivel(sessao.interacao, escolhido)) return {};
-    return escolhido;
+    return EscolheArquivoNaPasta(sessao.interacao, kFiltroMidias, sessao.pastas.midias);
 }
 
 bool CarregaRecibo(Sessao& sessao, const std::filesystem::path& texto) {

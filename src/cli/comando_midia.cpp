@@ -17,10 +17,7 @@ namespace quivelar {
 
 SaidaMidia ComandoMidia(const OpcoesMidia& opcoes, std::ostream& saida, std::ostream& erro) {
     const SaidaPedida saidas[] = {{"--saida", opcoes.saida}};
-    if (const std::string conflito = ConfereSaidas(opcoes.arquivo, saidas); !conflito.empty()) {
-        erro << "quivelar: " << conflito << '\n';
-        return SaidaMidia::USO_INCORRETO;
-    }
+    if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return SaidaMidia::USO_INCORRETO;
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
     std::optional<Sessao> aberta;

@@ -27,10 +27,7 @@ SaidaRecibo ComandoRecibo(const OpcoesRecibo& opcoes, std::ostream& saida, std::
     }
 #endif
     const SaidaPedida saidas[] = {{"--pdf", opcoes.pdf}};
-    if (const std::string conflito = ConfereSaidas(opcoes.midia, saidas); !conflito.empty()) {
-        erro << "quivelar: " << conflito << '\n';
-        return SaidaRecibo::USO_INCORRETO;
-    }
+    if (!SaidasAceitas(opcoes.midia, saidas, erro)) return SaidaRecibo::USO_INCORRETO;
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
     std::optional<Sessao> aberta;

@@ -120,10 +120,7 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
 #endif
     const SaidaPedida saidas[] = {
         {"--resumo", opcoes.resumo_pdf}, {"--criticas", opcoes.criticas_pdf}, {"--cfop", opcoes.cfop_pdf}};
-    if (const std::string conflito = ConfereSaidas(opcoes.arquivo, saidas); !conflito.empty()) {
-        erro << "quivelar: " << conflito << '\n';
-        return CodigoSaida::USO_INCORRETO;
-    }
+    if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return CodigoSaida::USO_INCORRETO;
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
     std::optional<Sessao> aberta;
