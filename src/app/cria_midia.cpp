@@ -119,6 +119,8 @@ bool GravaMidiaEm(Interacao& interacao, const std::filesystem::path& midia,
         MoveArquivo(midia, destino);
         return true;
     } catch (const ErroSistema& erro) {
+        std::error_code ignorado;
+        std::filesystem::remove(midia, ignorado); // a new attempt builds it again
         Informa(interacao, {"ERRO AO GRAVAR ARQUIVO/MIDIA", LinhaErro(erro)});
         return false;
     }

@@ -20,7 +20,7 @@ inline constexpr std::string_view kFiltroMidias = "arquivos midia (*.amd)|*.amd|
 [[nodiscard]] std::filesystem::path ConstroiMidia(Sessao& sessao, ExibicaoProgresso& exibicao);
 
 // Puts the media built at `midia` in the place of `destino`, which keeps its earlier content when that
-// fails. False after "ERRO AO GRAVAR ARQUIVO/MIDIA" with the error.
+// fails. False after "ERRO AO GRAVAR ARQUIVO/MIDIA" with the error; the media built is removed then.
 [[nodiscard]] bool GravaMidiaEm(Interacao& interacao, const std::filesystem::path& midia,
                                 const std::filesystem::path& destino);
 

@@ -151,6 +151,7 @@ TEST_F(FluxoMidia, AMediaThatCannotBeSavedSaysWhyAndKeepsNothing) {
     ASSERT_EQ(UltimaMensagem().size(), 2u);
     EXPECT_EQ(UltimaMensagem()[0], "ERRO AO GRAVAR ARQUIVO/MIDIA");
     EXPECT_EQ(UltimaMensagem()[1].rfind("- erro 2:", 0), 0u) << UltimaMensagem()[1];
+    EXPECT_TRUE(SemArquivosDeTrabalho());
 }
 
 TEST_F(FluxoMidia, TheExtractOfAMediaMade) {
