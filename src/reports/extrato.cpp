@@ -42,10 +42,10 @@ void PaginaExtrato(Canvas& alvo, const DadosValidacao& dados, double m) {
 void SecaoDeclaracao(Canvas& alvo, double m, int& linha) {
     const int y = LinhaDoCursor(alvo);
     ImprimeEm(alvo, m + 3, y + 1,
-              "Declaro, sob as penas da lei, que o presente extrato expressa os dados contidos no arquivo "
+              "Declaro, sob as penas da lei, que o presente extrato expressa os dados contidos no arquivo "_cp
               "relativo às operações e prestações"_cp);
     ImprimeEm(alvo, m + 3, y + 2,
-              "realizadas no período indicado, e estou ciente que as omissões ou incorreções sujeitam à "
+              "realizadas no período indicado, e estou ciente que as omissões ou incorreções sujeitam à "_cp
               "penalidade descrita no Artigo 55, par. 1º, "_cp);
     ImprimeEm(alvo, m + 3, y + 3, "inciso XX da Lei 14.903/96 do Estado do Tarvena.");
     ImprimeEm(alvo, m + 25, y + 4,
@@ -61,7 +61,7 @@ void SecaoAvisoRecibo(Canvas& alvo, double m, int& linha) {
     const int y = LinhaDoCursor(alvo);
     ImprimeEm(
         alvo, m + 3, y + 1,
-        " Obtenha o recibo de entrega do arquivo magnético, até 96 horas do envio pelo nº do protocolo na "
+        " Obtenha o recibo de entrega do arquivo magnético, até 96 horas do envio pelo nº do protocolo na "_cp
         "Internet, no endereço "_cp);
     ImprimeEm(alvo, m + 3, y + 2, " " + std::string(kEnderecoRecibo) + ", no link processamento de dados.");
     Caixa(alvo, m + kBordaEsquerda, y + 1, m + kBordaDireita, y + 3);
