@@ -33,9 +33,9 @@ bool CarregaRecibo(Sessao& sessao, const std::filesystem::path& texto) {
     try {
         const auto geracao = GeracaoDoArquivo(sessao.interacao, texto);
         if (!geracao) return false;
+        // A run that ended early, after its message, still counts: the extract shows what it gathered.
         auto ambiente = sessao.Ambiente();
-        (void)ValidaArquivo(ambiente, sessao.dados, *geracao,
-                            texto); // a run ended early shows what it gathered
+        (void)ValidaArquivo(ambiente, sessao.dados, *geracao, texto);
     } catch (const ErroSistema& erro) {
         MostraErro(sessao.interacao, erro);
         return false;
