@@ -2,6 +2,7 @@
 
 #include "reports/cfop.h"
 #include "reports/criticas.h"
+#include "reports/extrato.h"
 #include "reports/resumo.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/critica.h"
@@ -68,6 +69,9 @@ void DesenhaPagina(Canvas& alvo, EstadoRelatorio& estado, const DadosValidacao& 
     case TipoRelatorio::CRITICAS_REJEICOES:
     case TipoRelatorio::CRITICAS_ADVERTENCIAS:
         PaginaCriticas(alvo, estado, dados);
+        break;
+    case TipoRelatorio::EXTRATO:
+        PaginaExtrato(alvo, dados, margem);
         break;
     case TipoRelatorio::CFOP:
         PaginaCFOP(alvo, estado, dados);
