@@ -72,6 +72,13 @@ bool VerificaMidia(Sessao& sessao, const std::filesystem::path& midia) {
 
 bool AbreReciboMidia(Sessao& sessao, const std::filesystem::path& midia, const MostraRelatorio& mostra) {
     const Descompactacao descompactacao = DescompactaMidia(midia, sessao.pastas.temp / kPastaExtracao);
+    // An archive that does not unpack, in a file long enough to be a media, is mostly a media changed after
+    // it was made: a changed byte in its archive is reported as one in its header is.
+    std::error_code erro;
+    const auto tamanho = std::filesystem::file_size(midia, erro);
+    if (descompactacao.status == kFalhaDescompactacao && !erro &&
+        tamanho >= kTamanhoPrefixoMidia + kTamanhoSomaMidia && !VerificaMidia(sessao, midia))
+        return false;
     if (descompactacao.status != kMidiaExtraida) {
         sessao.interacao.Mensagem({},
                                   {std::string("Problema na abertura da mídia."_cp),

@@ -75,7 +75,9 @@ TEST_F(Midia, RefusalsAndBrokenMedia) {
 
     ASSERT_EQ(Executa({"midia", arquivo.string()}).status, 0);
     std::string corrompida = LeArquivo(padrao);
+    std::string arquivo_corrompido = corrompida;
     corrompida[100] ^= 0x20;
+    arquivo_corrompido[(531 + arquivo_corrompido.size() - 8) / 2] ^= 0x20; // in the archive's compressed data
     struct Caso {
         const char* nome;
         std::string conteudo;
@@ -83,6 +85,7 @@ TEST_F(Midia, RefusalsAndBrokenMedia) {
     };
     const Caso casos[] = {
         {"one byte changed", corrompida, "ARQUIVO CORROMPIDO"},
+        {"one byte of the archive changed", arquivo_corrompido, "ARQUIVO CORROMPIDO"},
         {"plain zip", teste::ArquivoZip({{"arquivo.txt", texto}}, pasta.Caminho()), "Retorno: 0"},
         {"empty", "", "Retorno: -1"},
         {"five bytes", "52 qu", "Retorno: -1"},
