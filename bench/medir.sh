@@ -3,8 +3,10 @@
 # and the peak memory of the validation: the three lopsided mixes of the generator (notas, itens, varejo) at
 # 1 000 000 lines each, and the general mix (padrao) at 100 000, 1 000 000 and 10 000 000 lines. Each time is
 # the median of 5 runs; the memory is the highest of those runs. Each file is generated in a temporary folder
-# ($TMPDIR), measured and deleted before the next one: the largest takes about 1.2 GB.
-# Prints a Markdown table and appends it, with the date and the commit, to bench/RESULTS.md.
+# ($TMPDIR), measured and deleted before the next one: the largest takes about 1.2 GB. Then, on the padrao file
+# of 1 000 000 lines, the making of its media (`quivelar midia`, validation included) against `zip -9` of the
+# same file, and the integrity check of that media (quivelar-integridade) against `cat` of it, median of 3.
+# Prints Markdown tables and appends them, with the date and the commit, to bench/RESULTS.md.
 #
 # Usage: bench/medir.sh            (build folder: $QUIVELAR_BUILD_BENCH, default build-bench, Release)
 set -euo pipefail
@@ -16,10 +18,11 @@ resultados=$raiz/bench/RESULTS.md
 # Mix and number of lines of each file, in the order measured.
 casos=("padrao 100000" "padrao 1000000" "padrao 10000000" "notas 1000000" "itens 1000000" "varejo 1000000")
 repeticoes=5
+repeticoes_midia=3
 semente=20260101
 bytes_por_linha=128 # 126 columns and CR LF
 
-for programa in /usr/bin/time cmake ninja awk df sort; do
+for programa in /usr/bin/time cmake ninja awk df sort zip; do
   command -v "$programa" >/dev/null || { echo "medir.sh: falta $programa (veja tools/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -48,9 +51,11 @@ if [ ! -f "$build/build.ninja" ]; then
     -DQUIVELAR_GUI=OFF -DQUIVELAR_TESTS=OFF -DQUIVELAR_BENCH=OFF >"$trabalho/cmake.log" ||
     { cat "$trabalho/cmake.log" >&2; exit 1; }
 fi
-ninja -C "$build" -j2 quivelar quivelar-gerador >"$trabalho/ninja.log" 2>&1 || { cat "$trabalho/ninja.log" >&2; exit 1; }
+ninja -C "$build" -j2 quivelar quivelar-gerador quivelar-integridade >"$trabalho/ninja.log" 2>&1 ||
+  { cat "$trabalho/ninja.log" >&2; exit 1; }
 quivelar=$build/quivelar
 gerador=$build/tools/gerador/quivelar-gerador
+integridade=$build/tools/integridade/quivelar-integridade
 
 # One run of a command: sets `tempo` (seconds, wall clock), `rss` (peak resident kB) and `saida` (exit code).
 mede() {
@@ -110,13 +115,36 @@ for caso in "${casos[@]}"; do
       'BEGIN { print (v <= 1.1 * f / 1000000 * m ? "sim" : "não") }')
   fi
   megabytes=$(awk -v b="$(stat -c %s "$arquivo")" 'BEGIN { printf "%.1f", b / 1048576 }')
-  rm -f "$arquivo"
+  if [ "$caso" != "padrao 1000000" ]; then rm -f "$arquivo"; fi # the media's file
   linhas_tabela+=("$(awk -v p="$perfil" -v n="$linhas" -v mb="$megabytes" -v g="$tempo_gerar" -v w="$tempo_wc" \
     -v v="$mediana" -v r="$maior_rss" -v s="$saida" -v m="$meta" 'BEGIN {
       printf "| %s | %d | %s | %.2f | %.4f | %.3f | %.1f | %.0f | %.1f | %d | %s |",
         p, n, mb, g, w, v, v / w, n / v, r / 1024, s, m
     }')")
 done
+
+# The media of the padrao file of 1 000 000 lines. zip is given a new archive at every run, as the program
+# makes one.
+arquivo=$trabalho/padrao1000000.txt
+midia=$trabalho/midia.amd
+repeticoes_validacao=$repeticoes
+repeticoes=$repeticoes_midia
+mediana_de sh -c 'rm -f "$1"; exec zip -9 -q -j "$1" "$2"' zip "$trabalho/zip9.zip" "$arquivo"
+tempo_zip=$mediana
+mediana_de env QUIVELAR_HOME="$trabalho/home" "$quivelar" midia "$arquivo" --saida "$midia" >/dev/null
+tempo_midia=$mediana
+[ "$saida" -eq 0 ] || echo "medir.sh: a mídia não foi criada (saída $saida)" >&2
+cat "$midia" >/dev/null # warms the page cache
+mediana_de sh -c 'exec cat "$1" >/dev/null' cat "$midia"
+tempo_cat=$mediana
+mediana_de "$integridade" "$midia"
+tempo_integridade=$mediana
+[ "$saida" -eq 0 ] || echo "medir.sh: a mídia não passou na conferência de integridade (saída $saida)" >&2
+linha_midia=$(awk -v mb="$(stat -c %s "$midia")" -v z="$tempo_zip" -v m="$tempo_midia" -v c="$tempo_cat" \
+  -v i="$tempo_integridade" 'BEGIN {
+    printf "| %.1f | %.3f | %.3f | %.2f | %.4f | %.4f | %.1f |", mb / 1048576, z, m, m / z, c, i, i / c
+  }')
+rm -f "$arquivo" "$midia" "$trabalho/zip9.zip"
 carga_fim=$(cut -d' ' -f1 /proc/loadavg)
 
 proporcao=$(awk -v a="${tempo_validar[padrao 10000000]}" -v b="${tempo_validar[padrao 1000000]}" \
@@ -132,7 +160,7 @@ relatorio=$(
   echo "## $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit$alteracoes"
   echo
   echo "Máquina: $processador, $(nproc) núcleos; carga média (1 min) $carga_inicio no início, $carga_fim no fim." \
-    "Build Release; cada tempo é a mediana de $repeticoes execuções, a memória a maior delas;" \
+    "Build Release; cada tempo é a mediana de $repeticoes_validacao execuções, a memória a maior delas;" \
     "arquivos válidos do gerador (semente $semente), um por mistura de registros (--perfil)."
   echo
   echo "| Mistura | Linhas | MB | gerar (s) | wc -l (s) | validar (s) | validar ÷ wc | linhas/s | RSS máximo (MB) | saída | na meta |"
@@ -142,6 +170,14 @@ relatorio=$(
   echo "Validar 10 000 000 linhas ÷ validar 1 000 000 linhas, mistura padrao: $proporcao; linear seria 10."
   echo "Metas: em cada arquivo de 1 000 000 linhas, validar ≤ 8 × wc -l (alvo: 5 ×) e RSS máximo < 200 MB;" \
     "o arquivo de 10 000 000 linhas ≤ 11 × o tempo do de 1 000 000 linhas da mesma mistura."
+  echo
+  echo "Mídia do arquivo padrao de 1 000 000 linhas (mediana de $repeticoes_midia): \`quivelar midia\` (validação incluída) contra \`zip -9\` do mesmo arquivo; conferência de integridade da mídia contra \`cat\` da mídia."
+  echo
+  echo "| mídia (MB) | zip -9 (s) | criar mídia (s) | criar ÷ zip -9 | cat (s) | integridade (s) | integridade ÷ cat |"
+  echo "|---:|---:|---:|---:|---:|---:|---:|"
+  echo "$linha_midia"
+  echo
+  echo "Metas: criar a mídia ≤ 1,1 × zip -9; integridade ≤ 3 × cat."
 )
 echo "$relatorio"
 if [ ! -f "$resultados" ]; then

@@ -10,6 +10,7 @@ constexpr std::array kAlvos = {
     Alvo{"validacao", ExecutaValidacao, SemeiaValidacao},
     Alvo{"relatorio", ExecutaRelatorio, SemeiaRelatorio},
     Alvo{"configuracao", ExecutaConfiguracao, SemeiaConfiguracao},
+    Alvo{"midia", ExecutaMidia, SemeiaMidia},
 };
 
 } // namespace

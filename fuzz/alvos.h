@@ -33,6 +33,10 @@ void SemeiaValidacao(const std::filesystem::path& destino, const std::filesystem
 void ExecutaRelatorio(std::string_view entrada);
 void SemeiaRelatorio(const std::filesystem::path& destino, const std::filesystem::path& exemplos);
 
+// A media (".amd") opened as `quivelar recibo` does: unpacked, validated again, checked, its extract drawn.
+void ExecutaMidia(std::string_view entrada);
+void SemeiaMidia(const std::filesystem::path& destino, const std::filesystem::path& exemplos);
+
 // The settings file "quivelar.ini" read at start, then read again.
 void ExecutaConfiguracao(std::string_view entrada);
 void SemeiaConfiguracao(const std::filesystem::path& destino, const std::filesystem::path& exemplos);

@@ -7,8 +7,6 @@
 #include "app/validacao_arquivo.h"
 #include "base/arquivo.h"
 #include "reports/arquivo_relatorio.h"
-#include "reports/resumo.h"
-#include "support/canvas_gravador.h"
 
 namespace quivelar::fuzz {
 
@@ -23,11 +21,6 @@ void ExecutaRelatorio(std::string_view entrada) {
     }
     DesenhaTodasAsPaginas(sessao.relatorio, sessao.dados);
     if (EhCriticas(sessao.relatorio.tipo)) (void)TextoCriticas(sessao.relatorio.fonte, sessao.dados);
-    // The extract has no page drawer yet; its month sums and inventories are those the summary draws.
-    if (sessao.relatorio.tipo == TipoRelatorio::EXTRATO) {
-        teste::CanvasGravador canvas;
-        PaginaResumo(canvas, sessao.dados, 0);
-    }
 }
 
 // Every kind of report file, written by the program from the validation of each magnetic seed; and the

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/escolha_arquivo.h"
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
 #include "base/erro.h"
@@ -12,7 +13,6 @@ namespace quivelar {
 
 namespace {
 
-constexpr std::string_view kTituloAbrir = "Abrir";
 constexpr std::string_view kTituloSalvar = "Salvar como";
 constexpr std::string_view kFiltroRelatorios =
     "resumo, relatório e recibo (*.res;*.cri;*.rec)|*.res;*.cri;*.rec|resumo de validação (*.res)|*.res|"_cp
@@ -61,15 +61,7 @@ void SalvaTexto(Sessao& sessao) {
 }
 
 std::filesystem::path EscolheRelatorio(Sessao& sessao) {
-    const PedidoArquivo pedido{
-        std::string(kTituloAbrir), std::string(kFiltroRelatorios), sessao.pastas.relatorios, {}};
-    std::filesystem::path escolhido = sessao.interacao.EscolheArquivo(pedido);
-    if (escolhido.empty()) return {};
-    std::error_code erro;
-    if (std::filesystem::is_directory(escolhido.parent_path(), erro))
-        sessao.pastas.relatorios = escolhido.parent_path();
-    if (!ArquivoEscolhidoLegivel(sessao.interacao, escolhido)) return {};
-    return escolhido;
+    return EscolheArquivoNaPasta(sessao.interacao, kFiltroRelatorios, sessao.pastas.relatorios);
 }
 
 bool CarregaRelatorio(Interacao& interacao, const std::filesystem::path& caminho, DadosValidacao& dados,

@@ -93,6 +93,17 @@ std::filesystem::path EscolheArquivoExistente(Interacao& interacao, std::string_
     return escolhido;
 }
 
+std::filesystem::path EscolheArquivoNaPasta(Interacao& interacao, std::string_view filtro,
+                                            std::filesystem::path& pasta) {
+    const PedidoArquivo pedido{std::string(kTituloAbrir), std::string(filtro), pasta, {}};
+    std::filesystem::path escolhido = interacao.EscolheArquivo(pedido);
+    if (escolhido.empty()) return {};
+    std::error_code erro;
+    if (std::filesystem::is_directory(escolhido.parent_path(), erro)) pasta = escolhido.parent_path();
+    if (!ArquivoEscolhidoLegivel(interacao, escolhido)) return {};
+    return escolhido;
+}
+
 std::filesystem::path EscolheArquivoTexto(Sessao& sessao) {
     return EscolheArquivoExistente(sessao.interacao, kFiltroArquivoTexto, sessao.ultimo_arquivo_texto,
                                    sessao.pastas.programa);

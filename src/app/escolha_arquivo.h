@@ -25,6 +25,11 @@ inline constexpr std::string_view kFiltroArquivoTexto =
                                                             std::string& lembrado,
                                                             const std::filesystem::path& pasta_padrao);
 
+// Asks for a file with `filtro`, starting in the folder `pasta`, which then becomes the chosen file's folder.
+// The chosen path; empty on cancel and, after "ARQUIVO NÃO ENCONTRADO", when no file exists there.
+[[nodiscard]] std::filesystem::path EscolheArquivoNaPasta(Interacao& interacao, std::string_view filtro,
+                                                          std::filesystem::path& pasta);
+
 // The text-file chooser of the validation command; remembers the choice in `ultimo_arquivo_texto`.
 [[nodiscard]] std::filesystem::path EscolheArquivoTexto(Sessao& sessao);
 

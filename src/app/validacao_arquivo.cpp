@@ -23,6 +23,12 @@ bool GeracaoDisponivel(Interacao& interacao, Geracao geracao) {
 
 } // namespace
 
+std::optional<Geracao> GeracaoDoArquivo(Interacao& interacao, const std::filesystem::path& arquivo) {
+    const auto geracao = EscolheGeracao(interacao, LeCamposIniciais(arquivo));
+    if (!geracao || !GeracaoDisponivel(interacao, *geracao)) return std::nullopt;
+    return geracao;
+}
+
 bool ArquivoEscolhidoLegivel(Interacao& interacao, const std::filesystem::path& arquivo) {
     std::error_code erro;
     const auto estado = std::filesystem::status(arquivo, erro);
@@ -55,8 +61,7 @@ bool ValidaArquivoTexto(Sessao& sessao, const std::filesystem::path& arquivo) {
                   {std::string(msg::kCanceladaNomeInvalido), "",
                    std::string(
                        "- O nome do arquivo não pode ter acentuação, caracteres especiais ou brancos."_cp)});
-        } else if (const auto geracao = EscolheGeracao(sessao.interacao, LeCamposIniciais(arquivo));
-                   geracao && GeracaoDisponivel(sessao.interacao, *geracao)) {
+        } else if (const auto geracao = GeracaoDoArquivo(sessao.interacao, arquivo)) {
             sessao.progresso.DefineArquivoTexto(Utf8ParaCp1252(arquivo.string()));
             auto ambiente = sessao.Ambiente();
             concluida = ValidaArquivo(ambiente, sessao.dados, *geracao, arquivo);

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/sessao.h"
+#include "validation/framework/geracao.h"
 
 namespace quivelar {
 
@@ -15,6 +17,12 @@ namespace quivelar {
 // "ARQUIVO INVÁLIDO" when what is there is a folder, a device or a named pipe, which would be read forever
 // or not at all.
 [[nodiscard]] bool ArquivoEscolhidoLegivel(Interacao& interacao, const std::filesystem::path& arquivo);
+
+// The layout generation that judges `arquivo`, from its first record; none after the message that refuses
+// the file (no type-10 record first, a code or period without a layout, a layout this version does not
+// judge yet). Throws ErroSistema when the file cannot be read.
+[[nodiscard]] std::optional<Geracao> GeracaoDoArquivo(Interacao& interacao,
+                                                      const std::filesystem::path& arquivo);
 
 // Validates `arquivo` (already chosen). True when a validation ran to its end and its results are in the
 // session; false when it was refused or cancelled (a message said why).

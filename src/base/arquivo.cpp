@@ -35,6 +35,24 @@ std::filesystem::path PastaDe(const std::filesystem::path& caminho) {
     return caminho.parent_path().empty() ? std::filesystem::path(".") : caminho.parent_path();
 }
 
+// Puts the folder's entries on the disk.
+void SincronizaPasta(const std::filesystem::path& caminho) {
+    if (const int dir = ::open(PastaDe(caminho).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+// Puts the file on the disk before it takes a name that must never lead to a partial file.
+void Sincroniza(const std::filesystem::path& caminho) {
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw ErroSistema::DeErrno("Erro ao abrir", caminho.string());
+    const bool falhou = ::fsync(fd) != 0 && errno != EINVAL;
+    const ErroSistema erro = ErroSistema::DeErrno("Erro ao gravar", caminho.string());
+    ::close(fd);
+    if (falhou) throw erro;
+}
+
 std::string PrefixoTemporario(const std::filesystem::path& destino) {
     return "." + destino.filename().string() + std::string(kMarcaTemporario);
 }
@@ -146,10 +164,7 @@ void GravacaoAtomica::Conclui() {
         throw ErroSistema::DeErrno("Erro ao gravar", destino_.string());
     ::close(fd_);
     fd_ = -1;
-    if (const int dir = ::open(PastaDe(destino_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SincronizaPasta(destino_);
 }
 
 void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view conteudo) {
@@ -199,6 +214,23 @@ void ArquivoSaida::Descarta() {
     ::close(fd_);
     fd_ = -1;
     buffer_.clear();
+}
+
+void MoveArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino) {
+    Sincroniza(origem);
+    if (::rename(origem.c_str(), destino.c_str()) == 0) {
+        SincronizaPasta(destino);
+        return;
+    }
+    if (errno != EXDEV) throw ErroSistema::DeErrno("Erro ao gravar", destino.string());
+    ArquivoEntrada entrada;
+    entrada.Abre(origem);
+    GravacaoAtomica copia(destino);
+    std::string bloco(kBufferSaida, '\0');
+    while (const std::size_t n = entrada.Le(bloco.data(), bloco.size()))
+        copia.Escreve(std::string_view(bloco.data(), n));
+    copia.Conclui();
+    ::unlink(origem.c_str());
 }
 
 void CopiaArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino) {

@@ -60,6 +60,11 @@ private:
 // Writes `conteudo` to `caminho` through a GravacaoAtomica; throws ErroSistema.
 void GravaArquivoAtomico(const std::filesystem::path& caminho, std::string_view conteudo);
 
+// Puts the file `origem` in the place of `destino` and removes it: renamed when both lie on one filesystem,
+// else copied beside the destination under a temporary name (GravacaoAtomica) and renamed. The destination
+// keeps its earlier content until the new one is whole on the disk. Throws ErroSistema.
+void MoveArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino);
+
 // Copies the file `origem` to `destino`, replacing any file there. Throws ErroSistema naming the file that
 // could not be read or written; the partial copy is removed then.
 void CopiaArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino);

@@ -30,10 +30,23 @@ struct PedidoArquivo {
     std::string nome_proposto{}; // the file name a "save" dialog proposes
 };
 
-class Interacao {
+// A progress display: the main window's, which every long operation updates, or the results window's, which
+// the media creation drives.
+class ExibicaoProgresso {
 public:
-    virtual ~Interacao() = default;
+    virtual ~ExibicaoProgresso() = default;
 
+    // The display shown in its active look with this caption, percentage and segments.
+    virtual void MostraProgresso(const QuadroProgresso& quadro) = 0;
+    // The display in its idle look.
+    virtual void ProgressoOcioso() = 0;
+    // Lets the window system process pending events (no-op outside a window).
+    virtual void ProcessaEventos() {}
+};
+
+// The progress methods it inherits are the main window's progress display.
+class Interacao : public ExibicaoProgresso {
+public:
     // A modal message box. `linhas` are the message's lines; an empty line stands for a blank line.
     virtual Resposta Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
                               Botoes botoes) = 0;
@@ -44,13 +57,6 @@ public:
     // A "save file" dialog that proposes `pedido.nome_proposto`, asks before replacing a file and refuses a
     // read-only one. The chosen path, or an empty path when the person cancels or no one can choose.
     [[nodiscard]] virtual std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& pedido) = 0;
-
-    // The progress display: shown in its active look with this caption, percentage and segments.
-    virtual void MostraProgresso(const QuadroProgresso& quadro) = 0;
-    // The progress display in its idle look.
-    virtual void ProgressoOcioso() = 0;
-    // Lets the window system process pending events (no-op outside a window).
-    virtual void ProcessaEventos() {}
 };
 
 // The title of the message boxes that name none.

@@ -4,6 +4,17 @@
 
 namespace quivelar {
 
+namespace {
+
+// The percentage, capped at 100, and its segments of 3 % each.
+void DefinePorcentagem(QuadroProgresso& quadro, int porcentagem) {
+    quadro.porcentagem = porcentagem > 100 ? 100 : porcentagem;
+    quadro.segmentos_feitos = quadro.porcentagem / 3;
+    if (quadro.segmentos_feitos > kSegmentosProgresso) quadro.segmentos_feitos = kSegmentosProgresso;
+}
+
+} // namespace
+
 void Progresso::Processando(int porcentagem, Processo processo, std::string_view adicional) {
     if (porcentagem == 0) {
         interacao_.ProgressoOcioso();
@@ -29,11 +40,20 @@ void Progresso::Processando(int porcentagem, Processo processo, std::string_view
     default:
         break;
     }
-    quadro_.porcentagem = porcentagem;
-    quadro_.segmentos_feitos = porcentagem / 3;
-    if (quadro_.segmentos_feitos > kSegmentosProgresso) quadro_.segmentos_feitos = kSegmentosProgresso;
+    DefinePorcentagem(quadro_, porcentagem);
     interacao_.MostraProgresso(quadro_);
     interacao_.ProcessaEventos();
+}
+
+void ProgressoMidia(ExibicaoProgresso& exibicao, int porcentagem) {
+    if (porcentagem == 0) {
+        exibicao.ProgressoOcioso();
+    } else {
+        QuadroProgresso quadro{"Criando midia . . .", 0, 0};
+        DefinePorcentagem(quadro, porcentagem);
+        exibicao.MostraProgresso(quadro);
+    }
+    exibicao.ProcessaEventos();
 }
 
 } // namespace quivelar

@@ -1,5 +1,6 @@
 // The progress display's logic: the caption by process, the percentage and its 33 segments, and the throttle
-// that redraws at most once per clock second (always at 100 %).
+// that redraws at most once per clock second (always at 100 %); and the media creation's display, which
+// redraws at every call.
 #pragma once
 
 #include <string>
@@ -33,5 +34,9 @@ private:
     QuadroProgresso quadro_{"processando . . .", 0, 0};
     long long ultimo_redesenho_ = -1;
 };
+
+// The media creation's progress on `exibicao` (`ProgressoMidia`): with 0 its idle look, otherwise "Criando
+// midia . . ." and the percentage (100 at most) with its segments; then pending events are processed.
+void ProgressoMidia(ExibicaoProgresso& exibicao, int porcentagem);
 
 } // namespace quivelar

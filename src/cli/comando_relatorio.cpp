@@ -26,10 +26,7 @@ SaidaRelatorio ComandoRelatorio(const OpcoesRelatorio& opcoes, std::ostream& err
     }
 #endif
     const SaidaPedida saidas[] = {{"--pdf", opcoes.pdf}, {"--texto", opcoes.texto}};
-    if (const std::string conflito = ConfereSaidas(opcoes.arquivo, saidas); !conflito.empty()) {
-        erro << "quivelar: " << conflito << '\n';
-        return SaidaRelatorio::USO_INCORRETO;
-    }
+    if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return SaidaRelatorio::USO_INCORRETO;
     InteracaoTerminal interacao(erro);
     DadosValidacao dados;
     EstadoRelatorio estado;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/pastas.h"
 #include "app/relatorios.h"
 #include "app/sessao.h"
 #include "app/validacao_arquivo.h"
@@ -11,6 +10,7 @@
 #include "cli/interacao_terminal.h"
 #include "cli/json.h"
 #include "cli/saidas.h"
+#include "cli/sessao_comando.h"
 #include "reports/resultados.h"
 #include "reports/veredito.h"
 #include "validation/framework/critica.h"
@@ -134,19 +134,11 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std
                                   {"--criticas", opcoes.criticas_pdf},
                                   {"--cfop", opcoes.cfop_pdf},
                                   {"--gia", opcoes.gia_pdf}};
-    if (const std::string conflito = ConfereSaidas(opcoes.arquivo, saidas); !conflito.empty()) {
-        erro << "quivelar: " << conflito << '\n';
-        return CodigoSaida::USO_INCORRETO;
-    }
+    if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return CodigoSaida::USO_INCORRETO;
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
     std::optional<Sessao> aberta;
-    try {
-        aberta.emplace(interacao, relogio, PastaPrograma());
-    } catch (const ErroSistema& e) { // no working folder to be had
-        MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
-        return CodigoSaida::CANCELADO;
-    }
+    if (!AbreSessaoComando(aberta, interacao, relogio)) return CodigoSaida::CANCELADO;
     Sessao& sessao = *aberta;
 
     if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "cli/comando_midia.h"
+#include "cli/comando_recibo.h"
 #include "cli/comando_relatorio.h"
 #include "cli/comando_validar.h"
 
@@ -46,6 +48,21 @@ int ExecutaLinhaComando(int argc, char** argv) {
     cmd_relatorio->add_option("--texto", relatorio.texto,
                               "Grava a lista de críticas de um .cri neste arquivo texto");
 
+    OpcoesMidia midia;
+    auto* cmd_midia = app.add_subcommand(
+        "midia",
+        "Valida um arquivo texto e, sem rejeições, gera a sua mídia (.amd); imprime o caminho da mídia.");
+    cmd_midia->add_option("ARQUIVO", midia.arquivo, "Arquivo texto a validar")->required();
+    cmd_midia->add_option("--saida", midia.saida,
+                          "Grava a mídia neste arquivo (padrão: o nome proposto, na pasta Midias)");
+
+    OpcoesRecibo recibo;
+    auto* cmd_recibo = app.add_subcommand(
+        "recibo", "Abre uma mídia (.amd), valida de novo o seu arquivo, confere a sua integridade e mostra o "
+                  "resultado e a situação de entrega do seu extrato.");
+    cmd_recibo->add_option("MIDIA", recibo.midia, "Mídia a abrir")->required();
+    cmd_recibo->add_option("--pdf", recibo.pdf, "Grava o extrato da mídia neste arquivo PDF");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -58,6 +75,8 @@ int ExecutaLinhaComando(int argc, char** argv) {
     int status = static_cast<int>(CodigoSaida::USO_INCORRETO);
     if (cmd_validar->parsed()) status = static_cast<int>(ComandoValidar(validar, std::cout, std::cerr));
     if (cmd_relatorio->parsed()) status = static_cast<int>(ComandoRelatorio(relatorio, std::cerr));
+    if (cmd_midia->parsed()) status = static_cast<int>(ComandoMidia(midia, std::cout, std::cerr));
+    if (cmd_recibo->parsed()) status = static_cast<int>(ComandoRecibo(recibo, std::cout, std::cerr));
     // What a command prints is its result: a listing cut short (a full disk under the standard output) is
     // none.
     if (!std::cout.flush()) {

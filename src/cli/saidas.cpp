@@ -34,4 +34,11 @@ std::string ConfereSaidas(const std::filesystem::path& entrada, std::span<const 
     return {};
 }
 
+bool SaidasAceitas(const std::filesystem::path& entrada, std::span<const SaidaPedida> saidas,
+                   std::ostream& erro) {
+    const std::string conflito = ConfereSaidas(entrada, saidas);
+    if (!conflito.empty()) erro << "quivelar: " << conflito << '\n';
+    return conflito.empty();
+}
+
 } // namespace quivelar

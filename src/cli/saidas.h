@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,5 +19,10 @@ struct SaidaPedida {
 // not asked for (empty paths) are left out.
 [[nodiscard]] std::string ConfereSaidas(const std::filesystem::path& entrada,
                                         std::span<const SaidaPedida> saidas);
+
+// The same check, its refusal written to `erro` as the command's message; true when the outputs may be
+// written.
+[[nodiscard]] bool SaidasAceitas(const std::filesystem::path& entrada, std::span<const SaidaPedida> saidas,
+                                 std::ostream& erro);
 
 } // namespace quivelar

@@ -2,6 +2,7 @@
 
 #include "reports/cfop.h"
 #include "reports/criticas.h"
+#include "reports/extrato.h"
 #include "reports/gia.h"
 #include "reports/resumo.h"
 #include "validation/framework/cabecalho.h"
@@ -69,6 +70,9 @@ void DesenhaPagina(Canvas& alvo, EstadoRelatorio& estado, const DadosValidacao& 
     case TipoRelatorio::CRITICAS_REJEICOES:
     case TipoRelatorio::CRITICAS_ADVERTENCIAS:
         PaginaCriticas(alvo, estado, dados);
+        break;
+    case TipoRelatorio::EXTRATO:
+        PaginaExtrato(alvo, dados, margem);
         break;
     case TipoRelatorio::CFOP:
         PaginaCFOP(alvo, estado, dados);

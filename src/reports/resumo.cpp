@@ -176,28 +176,37 @@ LayoutResumo LayoutResumoDe(const DadosValidacao& dados) {
     }
 }
 
-void PaginaResumo(Canvas& alvo, const DadosValidacao& dados, double m) {
+void TopoResumo(Canvas& alvo, const DadosValidacao& dados, double m, std::string_view titulo,
+                std::string_view rotulo_origem, std::string_view linha7) {
     const double tamanho = alvo.TamanhoFonte();
     alvo.DefineTamanhoFonte(tamanho + kAumentoTitulo);
-    ImprimeNegrito(alvo, m + 2, 2, "RESUMO DE VALIDAÇÃO DE ARQUIVO "_cp);
+    ImprimeNegrito(alvo, m + 2, 2, titulo);
     ImprimeEm(alvo, m + 68, 2, "(Quivelar " + std::string(kVersaoQuivelar) + ")");
     ImprimeEm(alvo, m + 3, 3,
-              "- Origem dos dados: " + MinusculasCp1252(SemBrancos(dados.controle.origem_dados)));
+              std::string(rotulo_origem) + MinusculasCp1252(SemBrancos(dados.controle.origem_dados)));
     ImprimeEm(alvo, m + 3, 4,
               "- Arquivo atual: " + MinusculasCp1252(Utf8ParaCp1252(dados.arquivo_trabalho.string())));
     ImprimeEm(alvo, m + 3, 5, TextoValidacaoRealizada(dados.controle));
     ImprimeEm(alvo, m + 3, 6,
               std::string("- Resultado da Validação: "_cp) + std::string(TextoVeredito(VereditoDe(dados))));
+    if (!linha7.empty()) ImprimeEm(alvo, m + 3, 7, linha7);
     alvo.DefineTamanhoFonte(tamanho);
     alvo.Linha(m + 2, 3, m + 86, 3);
+}
 
-    int linha = 8;
+void SecoesResumo(Canvas& alvo, const DadosValidacao& dados, double m, int& linha) {
     SecaoInformante(alvo, dados, m, linha);
     SecaoQuantidades(alvo, dados, m, linha);
     SecaoValoresPorTipo(alvo, dados, m, linha);
     SecaoValoresPorMes(alvo, dados, m, linha);
     SecaoInventarios(alvo, dados, m, linha);
     SecaoFinalidade(alvo, dados, m, linha);
+}
+
+void PaginaResumo(Canvas& alvo, const DadosValidacao& dados, double m) {
+    TopoResumo(alvo, dados, m, "RESUMO DE VALIDAÇÃO DE ARQUIVO "_cp, "- Origem dos dados: ");
+    int linha = 8;
+    SecoesResumo(alvo, dados, m, linha);
 }
 
 void SecaoInformante(Canvas& alvo, const DadosValidacao& dados, double m, int& linha) {

@@ -3,6 +3,8 @@
 // line number, each starting where the one before ended; the extract of a media reuses them in this order.
 #pragma once
 
+#include <string_view>
+
 #include "reports/canvas.h"
 #include "validation/framework/dados_validacao.h"
 
@@ -16,6 +18,15 @@ enum class LayoutResumo { CONVENIO_31_99, CONVENIO_142_02, CONVENIO_76_03 };
 
 // Draws the summary page (`PaginaResumo`), every column shifted by `margem`.
 void PaginaResumo(Canvas& alvo, const DadosValidacao& dados, double margem);
+
+// The top of the summary and of the extract, 1.5 points larger: `titulo` and the program version on line 2,
+// then on lines 3 to 6 `rotulo_origem` with the origin of the data, the current file, the validation and its
+// verdict, and `linha7` on line 7 when there is one; a rule under line 2.
+void TopoResumo(Canvas& alvo, const DadosValidacao& dados, double margem, std::string_view titulo,
+                std::string_view rotulo_origem, std::string_view linha7 = {});
+
+// The six sections below, in order, from line `linha`.
+void SecoesResumo(Canvas& alvo, const DadosValidacao& dados, double margem, int& linha);
 
 // The sections start at line `linha` and set it to the line where the next section starts.
 void SecaoInformante(Canvas& alvo, const DadosValidacao& dados, double margem, int& linha);

@@ -22,9 +22,9 @@ public:
     [[nodiscard]] std::filesystem::path EscolheArquivoGravacao(const PedidoArquivo& pedido) override {
         return dialogos_.EscolheArquivoGravacao(pedido);
     }
-    void MostraProgresso(const QuadroProgresso& quadro) override;
-    void ProgressoOcioso() override { painel_.Ocioso(); }
-    void ProcessaEventos() override;
+    void MostraProgresso(const QuadroProgresso& quadro) override { painel_.MostraProgresso(quadro); }
+    void ProgressoOcioso() override { painel_.ProgressoOcioso(); }
+    void ProcessaEventos() override { painel_.ProcessaEventos(); }
 
 private:
     Dialogos& dialogos_;

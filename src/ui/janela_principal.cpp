@@ -10,6 +10,7 @@
 #include "app/arquivos_relatorio.h"
 #include "app/configuracao.h"
 #include "app/escolha_arquivo.h"
+#include "app/recibo_midia.h"
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
 #include "ui/controles.h"
@@ -161,11 +162,12 @@ void JanelaPrincipal::CriaControles() {
         return conteudo_->findChild<BotaoComando*>(QString::fromLatin1(nome));
     };
     connect(botao("Command1"), &QPushButton::clicked, this, &JanelaPrincipal::ValidaArquivoEscolhido);
+    connect(botao("Command5"), &QPushButton::clicked, this, &JanelaPrincipal::VisualizaReciboMidia);
     connect(botao("Command3"), &QPushButton::clicked, this, &JanelaPrincipal::VisualizaArquivoRelatorio);
     connect(botao("Command18"), &QPushButton::clicked, this, &JanelaPrincipal::AbreAjuda);
     connect(botao("Command19"), &QPushButton::clicked, this, &QWidget::close);
     // Their workflows are not in this version yet.
-    for (const char* nome : {"Command2", "Command5", "Command7"})
+    for (const char* nome : {"Command2", "Command7"})
         botao(nome)->setEnabled(false);
 }
 
@@ -188,6 +190,14 @@ void JanelaPrincipal::ValidaArquivoEscolhido() {
     ExecutaComando([this] {
         const auto arquivo = EscolheArquivoTexto(sessao_);
         if (!arquivo.empty() && ValidaArquivoTexto(sessao_, arquivo)) mostra_resultados_(sessao_, this);
+    });
+}
+
+void JanelaPrincipal::VisualizaReciboMidia() {
+    ExecutaComando([this] {
+        const auto midia = EscolheMidia(sessao_);
+        if (midia.empty()) return;
+        (void)AbreReciboMidia(sessao_, midia, [this](Sessao& s) { mostra_relatorio_(s, this); });
     });
 }
 

@@ -16,7 +16,7 @@ namespace quivelar {
 
 // Shows the results window of the session's last validation, modal over the main window, until it is closed.
 using MostraResultadosValidacao = std::function<void(Sessao&, QWidget*)>;
-// Shows the session's current report, opened from a report file, modal over the main window.
+// Shows the session's current report, opened from a report file or a media, modal over the main window.
 using MostraRelatorioAberto = std::function<void(Sessao&, QWidget*)>;
 
 class JanelaPrincipal final : public QWidget {
@@ -26,8 +26,8 @@ public:
     // Starts as the program does: captions, the progress display idle, the working folders under
     // `pasta_programa` prepared and the settings file read. `pagina` is the address the link opens (none when
     // empty); `mostra_resultados` shows the results of a validation that ran to its end (by default the
-    // results window); `mostra_relatorio` shows a report file opened (by default the viewer). Throws
-    // ErroSistema when the session has no working folder to be had.
+    // results window); `mostra_relatorio` shows a report file or the extract of a media opened (by default
+    // the viewer). Throws ErroSistema when the session has no working folder to be had.
     JanelaPrincipal(Relogio& relogio, Dialogos& dialogos, const std::filesystem::path& pasta_programa,
                     QString pagina, MostraResultadosValidacao mostra_resultados = {},
                     MostraRelatorioAberto mostra_relatorio = {});
@@ -39,6 +39,8 @@ public:
 
     // Command1: chooses a text file, validates it and shows its results.
     void ValidaArquivoEscolhido();
+    // Command5: chooses a media and shows its extract.
+    void VisualizaReciboMidia();
     // Command3: chooses a report file and shows it.
     void VisualizaArquivoRelatorio();
     // Command18 and F1: the program's help.

@@ -1,9 +1,11 @@
 #include "ui/painel_progresso.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <qdrawutil.h>
 
 #include "base/progresso.h"
+#include "ui/texto_qt.h"
 #include "ui/twips.h"
 
 namespace quivelar {
@@ -55,8 +57,17 @@ void PainelProgresso::Dispoe(int esquerda, int topo) {
     MostraLegenda();
 }
 
+void PainelProgresso::MostraProgresso(const QuadroProgresso& quadro) {
+    Mostra(QStringDeCp1252(quadro.legenda), quadro.porcentagem, quadro.segmentos_feitos);
+}
+
+void PainelProgresso::ProcessaEventos() {
+    QCoreApplication::processEvents();
+}
+
 void PainelProgresso::Mostra(const QString& legenda, int porcentagem, int segmentos_feitos) {
     ativo_ = true;
+    setAutoFillBackground(true);
     legenda_ = legenda;
     segmentos_feitos_ = segmentos_feitos;
     porcentagem_->setText(QString::number(porcentagem) + u'%');
@@ -68,6 +79,7 @@ void PainelProgresso::Mostra(const QString& legenda, int porcentagem, int segmen
 
 void PainelProgresso::Ocioso() {
     ativo_ = false;
+    setAutoFillBackground(false);
     legenda_rotulo_->hide();
     porcentagem_->hide();
     update();

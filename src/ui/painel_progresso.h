@@ -1,17 +1,25 @@
 // The progress display of the main window: a caption line (`Label31`), a percentage (`Label32`) and 33
-// segments (`Shape31`) of 3 % each on a light-grey panel (`Shape32`). Idle, it shows nothing.
+// segments (`Shape31`) of 3 % each on a light-grey panel (`Shape32`). Idle, it shows nothing; active, it
+// covers what lies under it. The main window has one, the results window another for the media creation.
 #pragma once
 
 #include <QLabel>
 #include <QWidget>
 
+#include "base/interacao.h"
+
 namespace quivelar {
 
-class PainelProgresso final : public QWidget {
+class PainelProgresso final : public QWidget, public ExibicaoProgresso {
     Q_OBJECT
 
 public:
     explicit PainelProgresso(QWidget* pai);
+
+    // The core's redraws: the caption is Windows-1252.
+    void MostraProgresso(const QuadroProgresso& quadro) override;
+    void ProgressoOcioso() override { Ocioso(); }
+    void ProcessaEventos() override;
 
     // The active look with this caption, percentage and number of segments done, from the left.
     void Mostra(const QString& legenda, int porcentagem, int segmentos_feitos);

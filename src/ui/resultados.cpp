@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "app/cria_midia.h"
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
 #include "reports/resultados.h"
@@ -125,14 +126,19 @@ void JanelaResultados::CriaControles() {
     connect(botao("Command2"), &QPushButton::clicked, this, &JanelaResultados::RelatorioCriticas);
     connect(botao("Command4"), &QPushButton::clicked, this, &JanelaResultados::ResumoCFOP);
     connect(botao("Command5"), &QPushButton::clicked, this, &JanelaResultados::ResumoGIA);
+    connect(botao("Command3"), &QPushButton::clicked, this, &JanelaResultados::GeraMidia);
     connect(botao("Command18"), &QPushButton::clicked, this, [this] { AbreAjuda(*this); });
     connect(botao("Command19"), &QPushButton::clicked, this, &QDialog::accept);
     botao("Command5")->setEnabled(conteudo.gia_disponivel);
-    // The media is not in this version yet.
-    botao("Command3")->setEnabled(false);
+    botao("Command3")->setEnabled(conteudo.midia_disponivel);
+
+    // Over the lower totals, which it covers only while a media is made.
+    progresso_ = new PainelProgresso(this);
+    progresso_->setFont(FonteSans(8.25));
+    progresso_->Dispoe(120, 3450);
 }
 
-void JanelaResultados::ExecutaRelatorio(const std::function<void()>& comando) {
+void JanelaResultados::ExecutaComando(const std::function<void()>& comando) {
     setEnabled(false);
     try {
         comando();
@@ -143,20 +149,24 @@ void JanelaResultados::ExecutaRelatorio(const std::function<void()>& comando) {
 }
 
 void JanelaResultados::ResumoValidacao() {
-    ExecutaRelatorio([this] { MostraResumo(sessao_, mostra_); });
+    ExecutaComando([this] { MostraResumo(sessao_, mostra_); });
 }
 
 void JanelaResultados::RelatorioCriticas() {
     const int escolha = advertencias_->isChecked() ? 3 : rejeicoes_->isChecked() ? 2 : 1;
-    ExecutaRelatorio([this, escolha] { PreparaRelatorio(sessao_, escolha, mostra_); });
+    ExecutaComando([this, escolha] { PreparaRelatorio(sessao_, escolha, mostra_); });
 }
 
 void JanelaResultados::ResumoCFOP() {
-    ExecutaRelatorio([this] { PreparaRelatorio(sessao_, 6, mostra_); });
+    ExecutaComando([this] { PreparaRelatorio(sessao_, 6, mostra_); });
+}
+
+void JanelaResultados::GeraMidia() {
+    ExecutaComando([this] { CriaMidia(sessao_, *progresso_); });
 }
 
 void JanelaResultados::ResumoGIA() {
-    ExecutaRelatorio([this] { PreparaRelatorio(sessao_, 7, mostra_); });
+    ExecutaComando([this] { PreparaRelatorio(sessao_, 7, mostra_); });
 }
 
 void MostraResultados(Sessao& sessao, QWidget* pai) {

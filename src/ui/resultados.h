@@ -1,5 +1,6 @@
 // The results window `Form4`: whose file was validated, its period and layout code, the totals of its total
-// column and the verdict; from it the reports are opened.
+// column and the verdict; from it the reports are opened and the media of a file without rejections is made,
+// with its own progress display.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 #include "app/relatorios.h"
 #include "app/sessao.h"
 #include "ui/controles.h"
+#include "ui/painel_progresso.h"
 
 namespace quivelar {
 
@@ -28,17 +30,22 @@ public:
     void ResumoCFOP();
     // Command5, "Resumo GIA": enabled for four-digit CFOP codes or a period from 2003.
     void ResumoGIA();
+    // Command3, "Gerar Arquivo/Midia".
+    void GeraMidia();
+
+    [[nodiscard]] PainelProgresso& PainelMidia() { return *progresso_; }
 
 private:
     void CriaControles();
-    // Runs a report command with the window disabled until the report is closed.
-    void ExecutaRelatorio(const std::function<void()>& comando);
+    // Runs a command with the window disabled until it ends (a report until the viewer is closed).
+    void ExecutaComando(const std::function<void()>& comando);
 
     Sessao& sessao_;
     MostraRelatorio mostra_;
     QRadioButton* todas_ = nullptr;
     QRadioButton* rejeicoes_ = nullptr;
     QRadioButton* advertencias_ = nullptr;
+    PainelProgresso* progresso_ = nullptr;
 };
 
 // Shows the results of the session's last validation, modal over `pai`, until the window is closed.

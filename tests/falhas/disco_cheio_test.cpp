@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(, PastaProgramaNoDisco,
 // An output file on the small disk, with an earlier file of that name or without one.
 struct CasoSaida {
     const char* nome;
-    const char* comando; // "validar" a faulty text file, or "relatorio" a ".cri" file
+    const char* comando; // "validar" a faulty text file, "midia" a sound one, or "relatorio" a ".cri" file
     const char* opcao;
     const char* arquivo;
     const char* anterior; // none: no earlier file
@@ -102,9 +102,11 @@ struct SaidaNoDisco : DiscoCheio, ::testing::WithParamInterface<CasoSaida> {};
 
 TEST_P(SaidaNoDisco, TheCommandFailsAndTheDiskKeepsWhatItHeld) {
     const CasoSaida& caso = GetParam();
+    const std::string_view comando = caso.comando;
     const auto entrada =
-        std::string_view(caso.comando) == "validar"
-            ? teste::GravaGerado(pasta.Caminho() / "arquivo.txt", 400, 21, 0.5)
+        comando == "validar" ? teste::GravaGerado(pasta.Caminho() / "arquivo.txt", 400, 21, 0.5)
+        : comando == "midia"
+            ? teste::GravaGerado(pasta.Caminho() / "arquivo.txt", 2000, 21, 0)
             : pasta.Grava("Criticas1.cri",
                           teste::ArquivoCriticas(teste::DadosResumo('3', "20050301", "20050331"), 200));
     const auto saida = disco.Caminho() / caso.arquivo;
@@ -121,16 +123,36 @@ TEST_P(SaidaNoDisco, TheCommandFailsAndTheDiskKeepsWhatItHeld) {
     EXPECT_EQ(Arquivos(disco.Caminho()), antes);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SaidaNoDisco,
-                         ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(
+    , SaidaNoDisco,
+    ::testing::Values(
 #ifdef QUIVELAR_COM_JANELA
-                             CasoSaida{"CritiqueReportOverAnEarlierOne", "validar", "--criticas",
-                                       "criticas.pdf", "%PDF-1.4 anterior"},
-                             CasoSaida{"NewSummary", "validar", "--resumo", "resumo.pdf", nullptr},
+        CasoSaida{"CritiqueReportOverAnEarlierOne", "validar", "--criticas", "criticas.pdf",
+                  "%PDF-1.4 anterior"},
+        CasoSaida{"NewSummary", "validar", "--resumo", "resumo.pdf", nullptr},
 #endif
-                             CasoSaida{"TextListingOverAnEarlierOne", "relatorio", "--texto", "lista.txt",
-                                       "lista anterior\r\n"}),
-                         [](const auto& info) { return info.param.nome; });
+        CasoSaida{"TextListingOverAnEarlierOne", "relatorio", "--texto", "lista.txt", "lista anterior\r\n"},
+        CasoSaida{"MediaOverAnEarlierOne", "midia", "--saida", "m.amd", "midia anterior"}),
+    [](const auto& info) { return info.param.nome; });
+
+// The program folder and the text on the small disk, where the archive of the media outgrows what is left.
+TEST_F(DiscoCheio, AMediaThatOutgrowsTheWorkFolderLeavesNoWorkFile) {
+    const auto entrada = teste::GravaGerado(disco.Caminho() / "arquivo.txt", 1000, 21, 0);
+    const auto home = disco.Caminho() / "home";
+    disco.Enche(12 << 10);
+    const auto midia = pasta.Caminho() / "m.amd";
+
+    const auto e = Executa({"midia", entrada.string(), "--saida", midia.string()}, home);
+    EXPECT_EQ(e.status, 3);
+    EXPECT_TRUE(e.saida.empty()) << e.saida;
+    EXPECT_NE(e.erro.find("Mídia não pode ser criada."), std::string::npos) << e.erro;
+    EXPECT_NE(e.erro.find(kSemEspaco), std::string::npos) << e.erro;
+    EXPECT_FALSE(std::filesystem::exists(midia));
+    std::vector<std::string> trabalho;
+    for (const auto& [nome, conteudo] : Arquivos(home / "Temp"))
+        trabalho.push_back(nome);
+    EXPECT_EQ(trabalho, std::vector<std::string>{"criticas.tmp"}); // no archive, whole or partial
+}
 
 TEST_F(DiscoCheio, AReadOnlyProgramFolderIsToldAndWhatIsSavedThereFails) {
     const auto home = disco.Caminho() / "home";

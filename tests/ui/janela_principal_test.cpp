@@ -119,7 +119,7 @@ TEST_F(JanelaPrincipalTest, CaptionsAtStart) {
     for (const auto& c :
          {Comando{"Command1", "Validar Arquivo Texto e Gerar Midia do Quivelar", true},
           {"Command2", "Transmitir Midia do Quivelar via Internet", false},
-          {"Command5", "Visualizar Recibo de  Midia", false},
+          {"Command5", "Visualizar Recibo de  Midia", true},
           {"Command3", "Visualizar Arquivo Relatorio", true},
           {"Command7", "Teste sua conexão e verifique se esta versão é a mais recente", false},
           {"Command18", "Ajuda", true},
