@@ -43,6 +43,10 @@ public:
     ContextoValidacao(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao geracao,
                       std::filesystem::path arquivo_origem)
         : ambiente(ambiente), dados(dados), geracao(geracao), arquivo_origem(std::move(arquivo_origem)) {}
+    ContextoValidacao(const ContextoValidacao&) = delete;
+    ContextoValidacao& operator=(const ContextoValidacao&) = delete;
+    // The preparation of the lines reads the indexes below: it stops before they go.
+    ~ContextoValidacao() { linhas.Fecha(); }
 
     AmbienteValidacao& ambiente;
     DadosValidacao& dados;

@@ -92,6 +92,7 @@ void EsteiraLinhas::Trabalha() {
             quantidades_[slot] = n;
             if (n > 0) {
                 estados_[slot] = Estado::CORTADO;
+                erros_preparo_[slot] = nullptr;
                 ++cortados_;
             }
             fim_ = fim_ || (n < kLinhasPorLote && !erro_);
