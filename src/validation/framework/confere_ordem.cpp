@@ -30,12 +30,6 @@ struct Colunas54 {
     Campo serie, numero, cfop, item, documento; // the key is the CNPJ (3-16), series, number and item
 };
 
-// The two digits of a record type as a number; -1 for any other type.
-int CodigoDoTipo(std::string_view tipo) {
-    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
-    return digito(tipo[0]) && digito(tipo[1]) ? (tipo[0] - '0') * 10 + (tipo[1] - '0') : -1;
-}
-
 std::string_view Texto(const Registro& r, Campo c) {
     return c.largura == 0 ? "" : r.Campo(c.coluna, c.largura);
 }

@@ -17,10 +17,6 @@ namespace quivelar {
 
 namespace {
 
-bool EhDigito(char c) {
-    return c >= '0' && c <= '9';
-}
-
 void ValidaRegistro60(ContextoValidacao& ctx) {
     switch (Maiuscula(ctx.linha_atual.Coluna(3))) {
     case 'M':
@@ -66,12 +62,13 @@ void RegistraTipoInvalido(ContextoValidacao& ctx) {
 bool Despacha(ContextoValidacao& ctx, bool& encontrou_90) {
     const std::string_view tipo = ctx.TipoAtual();
     const Geracao g = ctx.geracao;
-    if (!EhDigito(tipo[0]) || !EhDigito(tipo[1])) {
-        if (tipo != "99") RegistraTipoInvalido(ctx);
+    const int codigo = CodigoDoTipo(tipo);
+    if (codigo < 0) {
+        RegistraTipoInvalido(ctx);
         return true;
     }
     const bool g1 = g == Geracao::G1;
-    switch ((tipo[0] - '0') * 10 + (tipo[1] - '0')) {
+    switch (codigo) {
     case 10:
     case 11:
         return CancelaSegundoCabecalho(ctx, tipo);

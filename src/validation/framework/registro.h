@@ -11,6 +11,13 @@ namespace quivelar {
 
 inline constexpr int kColunasRegistro = 126;
 
+// The two digits of a record type as a number; -1 for any other type.
+[[nodiscard]] constexpr int CodigoDoTipo(std::string_view tipo) {
+    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    return tipo.size() == 2 && digito(tipo[0]) && digito(tipo[1]) ? (tipo[0] - '0') * 10 + (tipo[1] - '0')
+                                                                  : -1;
+}
+
 class Registro {
 public:
     Registro() { EmBranco(); }

@@ -6,15 +6,6 @@
 
 namespace quivelar {
 
-namespace {
-
-int CodigoDoTipo(std::string_view tipo) {
-    const auto digito = [](char c) { return c >= '0' && c <= '9'; };
-    return digito(tipo[0]) && digito(tipo[1]) ? (tipo[0] - '0') * 10 + (tipo[1] - '0') : -1;
-}
-
-} // namespace
-
 void PreparadorLinhas::DefineCabecalho(const Registro& cabecalho) {
     cabecalho_ = cabecalho;
 }
