@@ -16,6 +16,7 @@
 #include "validation/framework/contexto.h"
 #include "validation/framework/duplicados.h"
 #include "validation/framework/etapas.h"
+#include "validation/records/linha_preparada.h"
 #include "validation/records/regras.h"
 
 namespace {
@@ -68,11 +69,13 @@ public:
     Validacao()
         : pasta_(std::filesystem::temp_directory_path() / "quivelar-bench-registros"),
           progresso_(interacao_, relogio_), ambiente_{interacao_, relogio_, progresso_, pasta_, pasta_},
-          ctx_(ambiente_, dados_, Geracao::G4, pasta_ / "arquivo.txt") {
+          ctx_(ambiente_, dados_, Geracao::G4, pasta_ / "arquivo.txt"),
+          preparador_(Geracao::G4, ctx_.indices) {
         std::filesystem::create_directories(pasta_);
         ctx_.log.Cria(pasta_ / kNomeLogCriticas, CabecalhoRelatorio{}.Serializa());
         const auto& linhas = Linhas();
         dados_.registro10.Preenche(linhas.front());
+        preparador_.DefineCabecalho(dados_.registro10);
         dados_.totais_registro_mes.Aloca(std::stoi(linhas.front().substr(107, 6)),
                                          std::stoi(linhas.front().substr(115, 6)));
         ctx_.total_linhas = static_cast<std::int32_t>(linhas.size());
@@ -91,9 +94,14 @@ public:
         std::filesystem::remove_all(pasta_);
     }
 
+    // The next line, prepared as the reading stage does (so every figure includes the line's preparation;
+    // `BM_SoLinha` is that alone for a type-54 item).
     void Poe(const std::string& linha) {
         ++ctx_.numero_linha;
-        ctx_.linha_atual.Preenche(linha);
+        preparador_.Prepara(linha_, linha, linha.size());
+        preparador_.Conclui();
+        ctx_.preparada = &linha_;
+        ctx_.linha_atual = linha_.registro;
         ctx_.DefineTipoAtual(ctx_.linha_atual.Tipo());
     }
     ContextoValidacao& Ctx() { return ctx_; }
@@ -106,6 +114,8 @@ private:
     AmbienteValidacao ambiente_;
     DadosValidacao dados_;
     ContextoValidacao ctx_;
+    PreparadorLinhas preparador_;
+    LinhaPreparada linha_;
 };
 
 // Runs `regra` on every record of type `tipo`, one record per iteration.

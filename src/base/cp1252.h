@@ -118,6 +118,15 @@ constexpr bool IguaisSemCaixa(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Text order, as std::string_view::compare gives it (bytes as unsigned), without a library call: for the
+// short fields the rules compare on every record. Negative, zero or positive.
+constexpr int ComparaTexto(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
 // The text without trailing blanks (a fixed-width field read back without its padding).
 constexpr std::string_view SemBrancosFinais(std::string_view s) {
     while (!s.empty() && s.back() == ' ')

@@ -25,3 +25,16 @@ TEST(Cp1252, UnmappableAndMalformedInputDoNotFail) {
 }
 
 } // namespace quivelar
+
+namespace quivelar {
+
+TEST(Cp1252, ComparaTextoOrdersAsStringView) {
+    const std::string_view textos[] = {"",    "9",   "990", "99",   "991", "9900",
+                                       " 99", "abc", "ABC", "\xE9", "\x7F"};
+    const auto sinal = [](int n) { return (n > 0) - (n < 0); };
+    for (const std::string_view a : textos)
+        for (const std::string_view b : textos)
+            EXPECT_EQ(sinal(ComparaTexto(a, b)), sinal(a.compare(b))) << "'" << a << "' '" << b << "'";
+}
+
+} // namespace quivelar

@@ -122,7 +122,7 @@ ParcelaValores Parcela54(Geracao geracao, const Registro& cabecalho, const Regis
 
     std::int64_t contabil = *desconto;
     double icms = 0;
-    if (Texto(r, c.item) < "990") {
+    if (ComparaTexto(Texto(r, c.item), "990") < 0) {
         const auto ipi = LeInteiro(r.Campo(111, 12));
         const auto aliquota = LeInteiro(r.Campo(123, 4));
         if (!ipi || !aliquota) return {};

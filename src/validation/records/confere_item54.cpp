@@ -79,7 +79,7 @@ void ConfereProduto54(ContextoValidacao& ctx) {
     const Registro& r = ctx.registro54;
     const Colunas54& c = Colunas54De(ctx.geracao);
     // The items of charges, above 990, name no product.
-    if (c.item.De(r) > "990") return;
+    if (ComparaTexto(c.item.De(r), "990") > 0) return;
     const std::string_view produto = c.produto.De(r);
 
     // The product index holds the first record of each code only: one record to mark. The reading stage

@@ -11,7 +11,7 @@ void ConfereNumeroItem(const Registro& r, Campo item, Campo produto, int n_item,
     const std::string_view numero = item.De(r);
     switch (n_item) {
     case 1:
-        if (numero <= "990" && produto_branco)
+        if (ComparaTexto(numero, "990") <= 0 && produto_branco)
             achados.Rejeita(
                 produto, "Código do Produto ou Serviço não foi informado, o preenchimento é obrigatório."_cp);
         if (conteudo_invalido && numero >= "994" && numero <= "996")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/cp1252.h"
 #include "validation/framework/duplicados.h"
 
 namespace quivelar {
@@ -42,7 +43,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     case 54: {
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
         linha.chave_nota50 = ChaveDoItem(item.lido.c, r);
-        if (item.lido.c.item.De(r) <= "990") {
+        if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0) {
             const auto& busca = buscas_produto_.emplace_back(BuscaProduto{
                 &item.produto75, ChaveNormalizada(kLarguraChaveProduto, item.lido.c.produto.De(r))});
             AntecipaChave(indices_.indice75, busca.chave);

@@ -103,7 +103,7 @@ void SituacaoTributaria(const Item54Lido& n, const Registro& r, Achados achados)
         return;
     }
     const std::string_view item = n.c.item.De(r);
-    if (n.n_item == 3 || item <= "990")
+    if (n.n_item == 3 || ComparaTexto(item, "990") <= 0)
         achados.Rejeita(kSituacaoTributaria,
                         Junta({kRotulo, cst,
                                "') inválida para a operação (veja subitem 14.1.4, da Tabela I, do "_cp
