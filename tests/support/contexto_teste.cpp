@@ -50,7 +50,7 @@ void ContextoTeste::Le(const std::string& linha) {
 void ContextoTeste::Entrada(std::string_view conteudo) {
     // The input's lines are prepared under the run's type-10 record: it goes first, and is taken at once.
     const std::string entrada = std::string(dados.registro10.Texto()) + "\r\n" + std::string(conteudo);
-    ctx.linhas.Abre(pasta.Grava("entrada.txt", entrada), nullptr, ctx.geracao, ctx.indices, false);
+    ctx.linhas.Abre(pasta.Grava("entrada.txt", entrada), ctx.geracao, ctx.indices, false);
     (void)ctx.linhas.Proxima();
 }
 

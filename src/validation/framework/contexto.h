@@ -56,7 +56,7 @@ public:
     std::filesystem::path arquivo_trabalho; // the file read: the chosen one or its working copy "apt.aut"
     LeitorLinhas entrada;                   // the pre-read's
     EsteiraLinhas linhas;                   // the main pass's
-    AcumuladorSoma soma_arquivo;            // the checksum, computed by the main pass
+    AcumuladorSoma soma_arquivo;            // the checksum, computed by the pre-read
     LogCriticas log;
 
     // The line being judged as the reading stage prepared it, its 126 columns, and its record type (or "99"

@@ -246,8 +246,7 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
         ctx.log.Fecha();
         dados.log_criticas = ctx.log.Gravado();
         if (dados.contagem.Valor(Contador::REJEITADOS, ColunaTotal(geracao)) == 0)
-            dados.controle.soma_arquivo =
-                ctx.linhas.ChegouAoFim() ? ctx.soma_arquivo.Soma() : SomaControle(ctx.arquivo_trabalho);
+            dados.controle.soma_arquivo = ctx.soma_arquivo.Soma();
         ambiente.progresso.Processando(100, Processo::VALIDACAO);
         return true;
     } catch (const ErroSistema& erro) {

@@ -14,15 +14,14 @@ LinhaPreparada* EsteiraLinhas::Lote(std::size_t slot) const {
     return linhas_.get() + slot * kLinhasPorLote;
 }
 
-void EsteiraLinhas::Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma, Geracao geracao,
-                         const IndicesValidacao& indices, bool paralela) {
+void EsteiraLinhas::Abre(const std::filesystem::path& caminho, Geracao geracao, const IndicesValidacao& indices,
+                         bool paralela) {
     Fecha();
-    leitor_.Abre(caminho, soma);
+    leitor_.Abre(caminho);
     preparador_ = std::make_unique<PreparadorLinhas>(geracao, indices);
     preparador_fio_ = std::make_unique<PreparadorLinhas>(geracao, indices);
     primeira_linha_ = true;
     paralela_ = paralela;
-    chegou_ao_fim_ = false;
     lote_atual_ = nullptr;
     quantidade_atual_ = posicao_ = 0;
     cortados_ = tomados_ = 0;
@@ -41,7 +40,6 @@ void EsteiraLinhas::Fecha() {
         mudou_.notify_all();
         fio_.join();
     }
-    chegou_ao_fim_ = chegou_ao_fim_ || leitor_.ChegouAoFim();
     leitor_.Fecha();
     preparador_.reset();
     preparador_fio_.reset();

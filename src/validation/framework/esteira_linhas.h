@@ -20,7 +20,6 @@
 #include <thread>
 
 #include "validation/framework/leitor_linhas.h"
-#include "validation/framework/soma_controle.h"
 
 namespace quivelar {
 
@@ -38,9 +37,9 @@ public:
 
     // Opens `caminho` from its start (closing what was open) and starts preparing its lines for a run of
     // `geracao` whose indexes are `indices`; the first line is taken as the run's type-10 record. Throws
-    // ErroSistema. With `soma`, every byte read also goes to the checksum.
-    void Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma, Geracao geracao,
-              const IndicesValidacao& indices, bool paralela);
+    // ErroSistema.
+    void Abre(const std::filesystem::path& caminho, Geracao geracao, const IndicesValidacao& indices,
+              bool paralela);
     // Stops the preparation and closes the file.
     void Fecha();
 
@@ -50,9 +49,6 @@ public:
     // The next line, or an empty one past the end of the file. Valid until the next call of Fim() or
     // Proxima().
     [[nodiscard]] LinhaPreparada& Proxima();
-
-    // True once the end of the file was reached since the last Abre; read it after Fecha.
-    [[nodiscard]] bool ChegouAoFim() const { return chegou_ao_fim_; }
 
 private:
     static constexpr std::size_t kLotes = 8;
@@ -76,7 +72,6 @@ private:
     LeitorLinhas leitor_;
     bool primeira_linha_ = true;
     bool paralela_ = false;
-    bool chegou_ao_fim_ = false;
     std::thread fio_;
 
     // The batch the main pass is taking lines from, and its next line.

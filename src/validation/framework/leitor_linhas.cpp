@@ -11,36 +11,31 @@ constexpr std::size_t kLargura = kColunasRegistro;
 
 void LeitorLinhas::Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma) {
     pos_ = fim_ = 0;
-    chegou_ao_fim_ = false;
-    if (soma)
-        leitura_.Abre(caminho,
-                      [soma](std::string_view bloco) { soma->Acrescenta(bloco.data(), bloco.size()); });
-    else
-        leitura_.Abre(caminho);
+    soma_ = soma;
+    arquivo_.Abre(caminho);
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kTamanhoBloco);
 }
 
 void LeitorLinhas::Fecha() {
-    leitura_.Fecha();
+    arquivo_.Fecha();
     pos_ = fim_ = 0;
 }
 
 bool LeitorLinhas::Recarrega() {
-    const std::string_view bloco = leitura_.Proximo();
-    buffer_ = bloco.data();
     pos_ = 0;
-    fim_ = bloco.size();
-    chegou_ao_fim_ = fim_ == 0;
+    fim_ = arquivo_.Aberto() ? arquivo_.Le(buffer_.get(), kTamanhoBloco) : 0;
+    if (soma_) soma_->Acrescenta(buffer_.get(), fim_);
     return fim_ > 0;
 }
 
 bool LeitorLinhas::Fim() {
-    return pos_ >= fim_ && (!leitura_.Aberto() || !Recarrega());
+    return pos_ >= fim_ && !Recarrega();
 }
 
 LinhaLida LeitorLinhas::Proxima() {
     // Usual case: the whole line and its carriage return are in the buffer; the view points into it.
     if (pos_ < fim_) {
-        const char* inicio = buffer_ + pos_;
+        const char* inicio = buffer_.get() + pos_;
         const std::size_t disponivel = fim_ - pos_;
         if (const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', disponivel))) {
             const auto comprimento = static_cast<std::size_t>(cr - inicio);
@@ -60,7 +55,7 @@ LinhaLida LeitorLinhas::Proxima() {
     std::size_t comprimento = 0;
     for (;;) {
         if (pos_ >= fim_ && !Recarrega()) break; // end of file ends the line
-        const char* inicio = buffer_ + pos_;
+        const char* inicio = buffer_.get() + pos_;
         const std::size_t disponivel = fim_ - pos_;
         const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', disponivel));
         const std::size_t trecho = cr ? static_cast<std::size_t>(cr - inicio) : disponivel;

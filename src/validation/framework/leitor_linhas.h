@@ -1,16 +1,18 @@
 // Streaming line reader of the magnetic file. A line ends at a carriage return, at a carriage return followed
 // by a line feed (one end), or at the end of the file; a line feed alone does not end a line. Only a line's
 // first 126 characters and its length are kept, so memory does not depend on the length of a line or of the
-// file. The file is read ahead on a thread of its own (LeituraAntecipada).
+// file. The file is read a block at a time on the reader's own thread, so that the block is still in that
+// core's cache when its lines are cut and summed.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include "base/leitura_antecipada.h"
+#include "base/arquivo.h"
 #include "validation/framework/registro.h"
 #include "validation/framework/soma_controle.h"
 
@@ -23,6 +25,8 @@ struct LinhaLida {
 
 class LeitorLinhas {
 public:
+    static constexpr std::size_t kTamanhoBloco = std::size_t{256} << 10; // bytes read at a time
+
     LeitorLinhas() = default;
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
@@ -39,15 +43,12 @@ public:
     // call.
     [[nodiscard]] LinhaLida Proxima();
 
-    // True once the end of the file was reached since the last Abre (closing does not forget it).
-    [[nodiscard]] bool ChegouAoFim() const { return chegou_ao_fim_; }
-
 private:
     bool Recarrega();
 
-    LeituraAntecipada leitura_;
-    bool chegou_ao_fim_ = false;
-    const char* buffer_ = nullptr; // the block being read
+    ArquivoEntrada arquivo_;
+    AcumuladorSoma* soma_ = nullptr;
+    std::unique_ptr<char[]> buffer_; // the block being read
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;
     std::array<char, kColunasRegistro> inicio_{};

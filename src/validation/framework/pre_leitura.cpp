@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "base/arquivo.h"
@@ -85,47 +86,67 @@ bool PreLeitura(ContextoValidacao& ctx) {
     std::size_t registros50 = 0;
     std::size_t registros60m = 0;
     std::size_t registros70 = 0;
-    ctx.entrada.Abre(ctx.arquivo_trabalho);
+    ctx.entrada.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo);
     while (!ctx.entrada.Fim()) {
         const LinhaLida linha = ctx.entrada.Proxima();
         if (ctx.total_linhas == 0) comprimento_primeira = linha.comprimento;
         ++ctx.total_linhas;
-        if (linha.inicio.size() < 2) continue;
-        const std::string_view tipo = linha.inicio.substr(0, 2);
+        const std::string_view tipo = linha.inicio.substr(0, std::min<std::size_t>(linha.inicio.size(), 2));
         const char subtipo = linha.inicio.size() > 2 ? Maiuscula(linha.inicio[2]) : ' ';
-        if (tipo == "50") {
+        switch (CodigoDoTipo(tipo)) {
+        case 50:
             ctx.existe_50a54 = true;
             ++registros50;
-        } else if (tipo == "51" || tipo == "53" || tipo == "54") {
+            break;
+        case 51:
+        case 53:
+        case 54:
             ctx.existe_50a54 = true;
-        } else if (tipo == "60" && subtipo == 'M') {
-            ++registros60m;
-        } else if (tipo == "60" && subtipo == 'A') {
-            ctx.existe_60a = true;
-            Carrega(ctx, linha.inicio, ctx.registro60a, Carrega60A);
-        } else if (tipo == "70") {
+            break;
+        case 60:
+            if (subtipo == 'M') {
+                ++registros60m;
+            } else if (subtipo == 'A') {
+                ctx.existe_60a = true;
+                Carrega(ctx, linha.inicio, ctx.registro60a, Carrega60A);
+            }
+            break;
+        case 70:
             ++registros70;
-        } else if (tipo == "71") {
+            break;
+        case 71:
             ctx.existe_71 = true;
-        } else if (tipo == "74") {
+            break;
+        case 74: {
             Registro r;
             r.Preenche(linha.inicio);
             std::string data(r.Campo(3, 8));
             if (datas_conhecidas.insert(data).second) datas_inventario.push_back(std::move(data));
-        } else if (tipo == "75") {
+            break;
+        }
+        case 75:
             Carrega(ctx, linha.inicio, ctx.registro75, Carrega75);
-        } else if (tipo == "77" && com_77) {
+            break;
+        case 77:
+            if (!com_77) break;
             ctx.existe_77 = true;
             Carrega(ctx, linha.inicio, ctx.registro77, Carrega77);
-        } else if (tipo == "85" && com_85_86) {
-            Carrega(ctx, linha.inicio, ctx.registro85, Carrega85);
-        } else if (tipo == "86" && com_85_86) {
-            Carrega(ctx, linha.inicio, ctx.registro86, Carrega86);
-        } else if (tipo == "88" && IguaisSemCaixa(linha.inicio.substr(2, 3), "ECF")) {
+            break;
+        case 85:
+            if (com_85_86) Carrega(ctx, linha.inicio, ctx.registro85, Carrega85);
+            break;
+        case 86:
+            if (com_85_86) Carrega(ctx, linha.inicio, ctx.registro86, Carrega86);
+            break;
+        case 88:
+            if (!IguaisSemCaixa(linha.inicio.substr(2, 3), "ECF")) break;
             ctx.existe_88ecf = true;
             ctx.linha_atual.Preenche(linha.inicio);
             ctx.registro88.PreenchePrefixo(linha.inicio, 85);
             Carrega88(ctx);
+            break;
+        default:
+            break;
         }
     }
 

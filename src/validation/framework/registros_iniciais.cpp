@@ -37,7 +37,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
         ctx.existe_60r = false;
     }
     ctx.numero_linha = 0;
-    ctx.linhas.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo, ctx.geracao, ctx.indices,
+    ctx.linhas.Abre(ctx.arquivo_trabalho, ctx.geracao, ctx.indices,
                     ctx.ambiente.preparacao_paralela);
 
     LeLinha(ctx);

@@ -104,11 +104,10 @@ TEST(EsteiraLinhas, AReadErrorReachesTheMainPassAfterTheLinesBeforeIt) {
     for (const bool paralela : {false, true}) {
         IndicesValidacao indices;
         EsteiraLinhas linhas;
-        linhas.Abre(pasta.Caminho(), nullptr, Geracao::G4, indices,
+        linhas.Abre(pasta.Caminho(), Geracao::G4, indices,
                     paralela); // a folder opens, but cannot be read
         EXPECT_THROW((void)linhas.Fim(), ErroSistema);
         linhas.Fecha();
-        EXPECT_FALSE(linhas.ChegouAoFim());
     }
 }
 
@@ -121,7 +120,7 @@ TEST(EsteiraLinhas, GivesEveryLineInOrderAndAnEmptyOnePastTheEnd) {
     for (const bool paralela : {false, true}) {
         IndicesValidacao indices;
         EsteiraLinhas linhas;
-        linhas.Abre(caminho, nullptr, Geracao::G4, indices, paralela);
+        linhas.Abre(caminho, Geracao::G4, indices, paralela);
         int n = 0;
         while (!linhas.Fim()) {
             const LinhaPreparada& linha = linhas.Proxima();
@@ -131,7 +130,6 @@ TEST(EsteiraLinhas, GivesEveryLineInOrderAndAnEmptyOnePastTheEnd) {
         EXPECT_EQ(n, 3000);
         EXPECT_EQ(linhas.Proxima().comprimento, 0u);
         linhas.Fecha();
-        EXPECT_TRUE(linhas.ChegouAoFim());
     }
 }
 

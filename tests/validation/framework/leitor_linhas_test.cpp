@@ -59,10 +59,10 @@ TEST(LeitorLinhas, KeepsOnlyTheFirst126ColumnsOfALongLine) {
 }
 
 TEST(LeitorLinhas, LineEndSplitAcrossReadBlocks) {
-    // The reader reads 1 MiB at a time: put the CR as the last byte of the first block and the LF first in
-    // the next, and a line that spans the boundary.
+    // Put the CR as the last byte of the first block read and the LF first in the next, and a line that spans
+    // the boundary.
     teste::PastaTemporaria pasta;
-    constexpr std::size_t kBloco = 1 << 20;
+    constexpr std::size_t kBloco = LeitorLinhas::kTamanhoBloco;
     std::string conteudo(kBloco - 1, 'a');
     conteudo += "\r\nb";
     conteudo += std::string(kBloco, 'c');
