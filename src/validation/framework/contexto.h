@@ -19,6 +19,7 @@
 #include "validation/framework/esteira_linhas.h"
 #include "validation/framework/indices_validacao.h"
 #include "validation/framework/leitor_linhas.h"
+#include "validation/framework/soma_controle.h"
 #include "validation/framework/ordem.h"
 #include "validation/framework/registro.h"
 
@@ -56,7 +57,7 @@ public:
     std::filesystem::path arquivo_trabalho; // the file read: the chosen one or its working copy "apt.aut"
     LeitorLinhas entrada;                   // the pre-read's
     EsteiraLinhas linhas;                   // the main pass's
-    AcumuladorSoma soma_arquivo;            // the checksum, computed by the pre-read
+    SomaParalela soma_arquivo;              // the checksum, begun by the pre-read
     LogCriticas log;
 
     // The line being judged as the reading stage prepared it, its 126 columns, and its record type (or "99"
@@ -67,6 +68,7 @@ public:
     std::int32_t numero_linha = 0;
     std::int32_t total_linhas = 0;
     int porcentagem_lida = 0; // the last percentage of the lines read that the progress was told
+    std::int64_t linha_proxima_porcentagem = 0; // the line from which it may change
 
     // Presence flags of the pre-read.
     bool existe_50a54 = false;

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "base/cp1252.h"
@@ -8,14 +10,36 @@
 
 namespace quivelar {
 
+namespace {
+
+// The percentage of the run the progress shows when `lidas` of the file's `total` lines were read.
+int PorcentagemLida(std::int64_t lidas, std::int32_t total) {
+    return static_cast<int>(std::nearbyint(10.0 + static_cast<double>(lidas) * 90.0 / static_cast<double>(total)));
+}
+
+// The first line after `lidas` at which the percentage is no longer `porcentagem` (it only grows).
+std::int64_t ProximaMudanca(std::int64_t lidas, std::int32_t total, int porcentagem) {
+    std::int64_t abaixo = lidas;
+    std::int64_t acima = std::numeric_limits<std::int32_t>::max();
+    while (acima - abaixo > 1) {
+        const std::int64_t meio = abaixo + (acima - abaixo) / 2;
+        (PorcentagemLida(meio, total) == porcentagem ? abaixo : acima) = meio;
+    }
+    return acima;
+}
+
+} // namespace
+
 void LeLinha(ContextoValidacao& ctx) {
-    const double fracao =
-        static_cast<double>(ctx.numero_linha) * 90.0 / static_cast<double>(ctx.total_linhas);
     // Told only when the percentage changes: asking the clock on every line would cost more than most rules.
-    const int porcentagem = static_cast<int>(std::nearbyint(10.0 + fracao));
-    if (porcentagem != ctx.porcentagem_lida) {
-        ctx.porcentagem_lida = porcentagem;
-        ctx.ambiente.progresso.Processando(porcentagem, Processo::VALIDACAO);
+    // The line of the next change is worked out at each change, so that the other lines cost a comparison.
+    if (ctx.numero_linha >= ctx.linha_proxima_porcentagem) {
+        const int porcentagem = PorcentagemLida(ctx.numero_linha, ctx.total_linhas);
+        if (porcentagem != ctx.porcentagem_lida) {
+            ctx.porcentagem_lida = porcentagem;
+            ctx.ambiente.progresso.Processando(porcentagem, Processo::VALIDACAO);
+        }
+        ctx.linha_proxima_porcentagem = ProximaMudanca(ctx.numero_linha, ctx.total_linhas, porcentagem);
     }
     ++ctx.numero_linha;
 

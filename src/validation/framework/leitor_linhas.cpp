@@ -9,9 +9,8 @@ namespace {
 constexpr std::size_t kLargura = kColunasRegistro;
 } // namespace
 
-void LeitorLinhas::Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma) {
+void LeitorLinhas::Abre(const std::filesystem::path& caminho) {
     pos_ = fim_ = 0;
-    soma_ = soma;
     arquivo_.Abre(caminho);
     if (!buffer_) buffer_ = std::make_unique<char[]>(kTamanhoBloco);
 }
@@ -24,7 +23,6 @@ void LeitorLinhas::Fecha() {
 bool LeitorLinhas::Recarrega() {
     pos_ = 0;
     fim_ = arquivo_.Aberto() ? arquivo_.Le(buffer_.get(), kTamanhoBloco) : 0;
-    if (soma_) soma_->Acrescenta(buffer_.get(), fim_);
     return fim_ > 0;
 }
 

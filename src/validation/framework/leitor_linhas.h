@@ -14,7 +14,6 @@
 
 #include "base/arquivo.h"
 #include "validation/framework/registro.h"
-#include "validation/framework/soma_controle.h"
 
 namespace quivelar {
 
@@ -31,9 +30,8 @@ public:
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
 
-    // Opens `caminho` from its start (closing what was open); throws ErroSistema. With `soma`, every byte
-    // read also goes to the checksum, so that a pass over the file computes it too.
-    void Abre(const std::filesystem::path& caminho, AcumuladorSoma* soma = nullptr);
+    // Opens `caminho` from its start (closing what was open); throws ErroSistema.
+    void Abre(const std::filesystem::path& caminho);
     void Fecha();
 
     // True when no further line remains. A file that ends right after a line end has no line after it.
@@ -47,7 +45,6 @@ private:
     bool Recarrega();
 
     ArquivoEntrada arquivo_;
-    AcumuladorSoma* soma_ = nullptr;
     std::unique_ptr<char[]> buffer_; // the block being read
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;

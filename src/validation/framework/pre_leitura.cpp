@@ -86,7 +86,8 @@ bool PreLeitura(ContextoValidacao& ctx) {
     std::size_t registros50 = 0;
     std::size_t registros60m = 0;
     std::size_t registros70 = 0;
-    ctx.entrada.Abre(ctx.arquivo_trabalho, &ctx.soma_arquivo);
+    ctx.soma_arquivo.Inicia(ctx.arquivo_trabalho);
+    ctx.entrada.Abre(ctx.arquivo_trabalho);
     while (!ctx.entrada.Fim()) {
         const LinhaLida linha = ctx.entrada.Proxima();
         if (ctx.total_linhas == 0) comprimento_primeira = linha.comprimento;

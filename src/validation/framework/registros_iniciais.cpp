@@ -37,6 +37,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
         ctx.existe_60r = false;
     }
     ctx.numero_linha = 0;
+    ctx.linha_proxima_porcentagem = 0;
     ctx.linhas.Abre(ctx.arquivo_trabalho, ctx.geracao, ctx.indices,
                     ctx.ambiente.preparacao_paralela);
 

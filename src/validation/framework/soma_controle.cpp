@@ -64,14 +64,52 @@ void AcumuladorSoma::Acrescenta(const char* dados, std::size_t tamanho) {
     std::memcpy(resto_.data(), dados + inteiros, tamanho_resto_);
 }
 
-double SomaControle(const std::filesystem::path& caminho) {
+namespace {
+
+// The checksum of a file; 0 once `parar` is set.
+double SomaAte(const std::filesystem::path& caminho, const std::atomic<bool>& parar) {
     ArquivoEntrada entrada;
     entrada.Abre(caminho);
     AcumuladorSoma soma;
-    std::vector<char> buffer(std::size_t{1} << 20);
-    while (const std::size_t n = entrada.Le(buffer.data(), buffer.size()))
+    // Small enough to stay in the cache between its reading and its sum.
+    std::vector<char> buffer(std::size_t{256} << 10);
+    while (const std::size_t n = entrada.Le(buffer.data(), buffer.size())) {
+        if (parar.load(std::memory_order_relaxed)) return 0;
         soma.Acrescenta(buffer.data(), n);
+    }
     return soma.Soma();
+}
+
+} // namespace
+
+double SomaControle(const std::filesystem::path& caminho) {
+    const std::atomic<bool> nunca{false};
+    return SomaAte(caminho, nunca);
+}
+
+void SomaParalela::Inicia(const std::filesystem::path& caminho) {
+    Para();
+    parar_ = false;
+    soma_ = 0;
+    erro_ = nullptr;
+    fio_ = std::thread([this, caminho] {
+        try {
+            soma_ = SomaAte(caminho, parar_);
+        } catch (...) {
+            erro_ = std::current_exception();
+        }
+    });
+}
+
+double SomaParalela::Soma() {
+    if (fio_.joinable()) fio_.join();
+    if (erro_) std::rethrow_exception(erro_);
+    return soma_;
+}
+
+void SomaParalela::Para() {
+    parar_ = true;
+    if (fio_.joinable()) fio_.join();
 }
 
 } // namespace quivelar
