@@ -85,7 +85,7 @@ public:
         }
         for (const std::string* l : DoTipo("50")) {
             Poe(*l);
-            ctx_.registro50 = ctx_.linha_atual;
+            ctx_.registro50 = *ctx_.linha_atual;
             Confere50Repetido(ctx_);
         }
     }
@@ -101,8 +101,8 @@ public:
         preparador_.Prepara(linha_, linha, linha.size());
         preparador_.Conclui();
         ctx_.preparada = &linha_;
-        ctx_.linha_atual = linha_.registro;
-        ctx_.DefineTipoAtual(ctx_.linha_atual.Tipo());
+        ctx_.linha_atual = &linha_.registro;
+        ctx_.DefineTipoAtual(ctx_.linha_atual->Tipo());
     }
     ContextoValidacao& Ctx() { return ctx_; }
 
@@ -159,7 +159,7 @@ BENCHMARK(BM_ValidaRegistro54);
 
 void BM_ConfereRegistro54(benchmark::State& estado) {
     PorRegistro(estado, "54", [](ContextoValidacao& ctx) {
-        ctx.registro54 = ctx.linha_atual;
+        ctx.registro54 = *ctx.linha_atual;
         ConfereRegistro54(ctx);
     });
 }
@@ -167,7 +167,7 @@ BENCHMARK(BM_ConfereRegistro54);
 
 void BM_ConfereProduto54(benchmark::State& estado) {
     PorRegistro(estado, "54", [](ContextoValidacao& ctx) {
-        ctx.registro54 = ctx.linha_atual;
+        ctx.registro54 = *ctx.linha_atual;
         ConfereProduto54(ctx);
     });
 }

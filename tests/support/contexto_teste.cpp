@@ -38,8 +38,8 @@ void ContextoTeste::PoeLinha(const std::string& linha) {
     preparador.Prepara(this->linha, linha, linha.size());
     preparador.Conclui();
     ctx.preparada = &this->linha;
-    ctx.linha_atual = this->linha.registro;
-    ctx.DefineTipoAtual(ctx.linha_atual.Tipo());
+    ctx.linha_atual = &this->linha.registro;
+    ctx.DefineTipoAtual(ctx.linha_atual->Tipo());
 }
 
 void ContextoTeste::Le(const std::string& linha) {

@@ -210,7 +210,7 @@ void AcumulaValores(ContextoValidacao& ctx) {
 }
 
 void AcumulaInventario(ContextoValidacao& ctx) {
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const auto valor = Montante(r, {38, 13});
     if (!valor) return;
     for (auto& inventario : ctx.dados.inventarios) {

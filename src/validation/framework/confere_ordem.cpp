@@ -1,13 +1,13 @@
 // The order check of every line after the type-11 record: the line goes into the buffer of its record type
 // and into the count table; its order key is compared with the previous one (a record out of order is warned,
 // a repeated type-54 item rejected, a repeated type-75 product warned); its amounts go to the value sums.
-#include <initializer_list>
 #include <string>
 
 #include "base/cp1252.h"
 #include "validation/framework/acumulacao.h"
 #include "validation/framework/etapas.h"
 #include "validation/framework/numero.h"
+#include "validation/records/linha_preparada.h"
 #include "validation/records/regras.h"
 
 namespace quivelar {
@@ -24,38 +24,34 @@ struct Campo {
     int largura = 0;
 };
 
-// The columns of a type-54 item that the order check reads; the oldest layout has a sub-series and a
+// The columns of a type-54 item that the order check reads besides its key; the oldest layout has a
 // three-digit CFOP.
 struct Colunas54 {
-    Campo serie, numero, cfop, item, documento; // the key is the CNPJ (3-16), series, number and item
+    Campo cfop, item, documento;
 };
 
 std::string_view Texto(const Registro& r, Campo c) {
     return c.largura == 0 ? "" : r.Campo(c.coluna, c.largura);
 }
 
-ChaveOrdem Chave(std::string_view prefixo, const Registro& r, std::initializer_list<Campo> campos) {
-    ChaveOrdem chave;
-    chave = prefixo;
-    for (const Campo c : campos)
-        chave.Acrescenta(Texto(r, c));
-    return chave;
+// The line's order key, which the reading stage worked out.
+const ChaveOrdem& Chave(const ContextoValidacao& ctx) {
+    return ctx.preparada->ordem;
 }
 
 // A key before the previous one gets the order warning; the key then becomes the previous one.
-void ConfereSequencia(ContextoValidacao& ctx, const ChaveOrdem& chave, std::string_view nome, Campo documento,
-                      int inicio, int fim) {
+void ConfereSequencia(ContextoValidacao& ctx, std::string_view nome, Campo documento, int inicio, int fim) {
+    const ChaveOrdem& chave = Chave(ctx);
     if (chave < ctx.chave_ordem_anterior)
-        ctx.GravaCritica(Status::ADVERTENCIA, Texto(ctx.linha_atual, documento), inicio, fim,
+        ctx.GravaCritica(Status::ADVERTENCIA, Texto(*ctx.linha_atual, documento), inicio, fim,
                          "Registro tipo " + std::string(nome) + std::string(kForaDeOrdem));
     ctx.chave_ordem_anterior = chave;
 }
 
 // Records that must ascend by their date (columns 31-38).
 void ConfereData(ContextoValidacao& ctx, Registro& buffer, Campo documento) {
-    buffer = ctx.linha_atual;
-    const std::string_view tipo = ctx.TipoAtual();
-    ConfereSequencia(ctx, Chave(tipo, ctx.linha_atual, {{31, 8}}), tipo, documento, 31, 38);
+    buffer = *ctx.linha_atual;
+    ConfereSequencia(ctx, ctx.TipoAtual(), documento, 31, 38);
 }
 
 std::string LinhaAnterior(const ContextoValidacao& ctx) {
@@ -66,14 +62,14 @@ std::string LinhaAnterior(const ContextoValidacao& ctx) {
 // items from 991 on may repeat). The oldest layout also checks the order of the items. Then the item is
 // matched with its invoice and, for a normal invoice, added to the sums.
 void Confere54(ContextoValidacao& ctx) {
-    static constexpr Colunas54 kColunas{{19, 3}, {22, 6}, {28, 4}, {35, 3}, {22, 6}};
-    static constexpr Colunas54 kColunasG1{{19, 3}, {22, 8}, {30, 3}, {33, 3}, {24, 6}};
+    static constexpr Colunas54 kColunas{{28, 4}, {35, 3}, {22, 6}};
+    static constexpr Colunas54 kColunasG1{{30, 3}, {33, 3}, {24, 6}};
     const bool g1 = ctx.geracao == Geracao::G1;
     const Colunas54& c = g1 ? kColunasG1 : kColunas;
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     ctx.registro54 = r;
 
-    const ChaveOrdem chave = Chave("54", r, {{3, 14}, c.serie, c.numero, c.item});
+    const ChaveOrdem& chave = Chave(ctx);
     if (g1 && chave < ctx.chave_ordem_anterior)
         ctx.GravaCritica(Status::ADVERTENCIA, "", 3, 35, "Registro tipo 54" + std::string(kForaDeOrdem));
     const std::string_view cfop = Texto(r, c.cfop);
@@ -92,25 +88,22 @@ void Confere54(ContextoValidacao& ctx) {
 // Type 60: the master and analytic records keep their order in the oldest layout only (the master before its
 // analytic records: " M" sorts before "A"); the monthly summary by month and product in the others.
 void Confere60(ContextoValidacao& ctx) {
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const bool g1 = ctx.geracao == Geracao::G1;
     switch (Maiuscula(r.Coluna(3))) {
     case 'M':
         ctx.registro60m = r;
-        if (g1)
-            ConfereSequencia(ctx, Chave("60", r, {{4, 8}, {12, 3}}).Acrescenta(" M"), "60 Mestre", {}, 4, 14);
+        if (g1) ConfereSequencia(ctx, "60 Mestre", {}, 4, 14);
         break;
     case 'A':
         ctx.registro60a = r;
-        if (g1)
-            ConfereSequencia(ctx, Chave("60", r, {{4, 8}, {12, 3}}).Acrescenta("A"), "60 Analítico"_cp, {}, 4,
-                             14);
+        if (g1) ConfereSequencia(ctx, "60 Analítico"_cp, {}, 4, 14);
         AcumulaValores(ctx);
         break;
     case 'R':
         if (g1) break;
         ctx.registro60r = r;
-        ConfereSequencia(ctx, Chave("602", r, {{4, 6}, {10, 14}}), "60 Resumo", {}, 4, 14);
+        ConfereSequencia(ctx, "60 Resumo", {}, 4, 14);
         AcumulaValores(ctx);
         break;
     default:
@@ -121,13 +114,13 @@ void Confere60(ContextoValidacao& ctx) {
 // Type 75: the same product code twice in a row is warned; the oldest layout checks the order of the codes
 // instead.
 void Confere75(ContextoValidacao& ctx) {
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     ctx.registro75 = r;
-    const ChaveOrdem chave = Chave("75", r, {{19, 14}});
     if (ctx.geracao == Geracao::G1) {
-        ConfereSequencia(ctx, chave, "75", {}, 19, 32);
+        ConfereSequencia(ctx, "75", {}, 19, 32);
         return;
     }
+    const ChaveOrdem& chave = Chave(ctx);
     if (chave == ctx.chave_ordem_anterior)
         ctx.GravaCritica(Status::ADVERTENCIA, "", 19, 31,
                          "(produto '" + std::string(r.Campo(19, 14)) +
@@ -145,7 +138,7 @@ void ConfereOrdem(ContextoValidacao& ctx) {
     // Types a generation does not know are counted in its last column (above) and nothing more.
     const Geracao g = ctx.geracao;
     const bool g1 = g == Geracao::G1;
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const int codigo = CodigoDoTipo(tipo);
     switch (codigo) {
     case 50:
@@ -186,7 +179,7 @@ void ConfereOrdem(ContextoValidacao& ctx) {
     case 74:
         if (g1) break;
         ctx.registro74 = r;
-        ConfereSequencia(ctx, Chave("74", r, {{3, 8}, {11, 14}}), tipo, {}, 3, 24);
+        ConfereSequencia(ctx, tipo, {}, 3, 24);
         AcumulaInventario(ctx);
         break;
     case 75:
@@ -209,7 +202,7 @@ void ConfereOrdem(ContextoValidacao& ctx) {
     case 88:
         if (g1) break; // counted only
         ctx.registro88.PreenchePrefixo(r.Texto(), 85);
-        ConfereSequencia(ctx, Chave("88", r, {{6, 14}, {22, 3}, {25, 6}, {38, 3}}), tipo, {}, 19, 32);
+        ConfereSequencia(ctx, tipo, {}, 19, 32);
         break;
     case 90:
         ctx.chave_ordem_anterior = "90";

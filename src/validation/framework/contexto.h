@@ -63,7 +63,7 @@ public:
     // The line being judged as the reading stage prepared it, its 126 columns, and its record type (or "99"
     // for an empty line, "00" or blank for findings about the whole file).
     LinhaPreparada* preparada = nullptr;
-    Registro linha_atual;
+    const Registro* linha_atual = &RegistroEmBranco(); // in the batch the main pass reads
     std::array<char, 2> tipo_atual{' ', ' '};
     std::int32_t numero_linha = 0;
     std::int32_t total_linhas = 0;

@@ -18,7 +18,7 @@ namespace quivelar {
 namespace {
 
 void ValidaRegistro60(ContextoValidacao& ctx) {
-    switch (Maiuscula(ctx.linha_atual.Coluna(3))) {
+    switch (Maiuscula(ctx.linha_atual->Coluna(3))) {
     case 'M':
         ValidaRegistro60M(ctx);
         if (!ctx.dia_sem_movimento) Confere60MCom60A(ctx);
@@ -36,7 +36,7 @@ void ValidaRegistro60(ContextoValidacao& ctx) {
     default:
         ctx.GravaCritica(
             Status::REJEICAO, "", 3, 3,
-            std::string("Identificação Mestre/Analítico ('"_cp) + ctx.linha_atual.Coluna(3) +
+            std::string("Identificação Mestre/Analítico ('"_cp) + ctx.linha_atual->Coluna(3) +
                 std::string("') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do AnexoVI-RICMS/TV)."_cp));
         break;
     }

@@ -45,8 +45,8 @@ void LeLinha(ContextoValidacao& ctx) {
 
     LinhaPreparada& linha = ctx.linhas.Proxima();
     ctx.preparada = &linha;
-    ctx.linha_atual = linha.registro;
-    ctx.DefineTipoAtual(ctx.linha_atual.Tipo());
+    ctx.linha_atual = &linha.registro;
+    ctx.DefineTipoAtual(ctx.linha_atual->Tipo());
 
     if (linha.comprimento == 0) {
         ctx.GravaCritica(Status::REJEICAO, "", 0, 0,

@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "base/cp1252.h"
+#include "validation/framework/geracao.h"
+#include "validation/framework/registro.h"
 
 namespace quivelar {
 
@@ -56,5 +58,8 @@ private:
     std::array<char, kTamanho> texto_;
     std::size_t tamanho_ = 0;
 };
+
+// The order key of a line of record type `tipo` (blank for a type without one), which reads the line alone.
+[[nodiscard]] ChaveOrdem ChaveOrdemDaLinha(Geracao geracao, const Registro& r, int tipo);
 
 } // namespace quivelar

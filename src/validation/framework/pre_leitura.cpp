@@ -54,11 +54,10 @@ void CriaLogCriticas(ContextoValidacao& ctx) {
                  CabecalhoRelatorioDe(ctx.ambiente.tipo_relatorio, ctx.dados).Serializa());
 }
 
-// Puts the line in the current line and in the record buffer of its type, as the loaders read them.
+// Puts the line in the record buffer of its type, where its loader reads it.
 void Carrega(ContextoValidacao& ctx, std::string_view linha, Registro& buffer,
              void (*carregador)(ContextoValidacao&)) {
-    ctx.linha_atual.Preenche(linha);
-    buffer = ctx.linha_atual;
+    buffer.Preenche(linha);
     carregador(ctx);
 }
 
@@ -142,7 +141,6 @@ bool PreLeitura(ContextoValidacao& ctx) {
         case 88:
             if (!IguaisSemCaixa(linha.inicio.substr(2, 3), "ECF")) break;
             ctx.existe_88ecf = true;
-            ctx.linha_atual.Preenche(linha.inicio);
             ctx.registro88.PreenchePrefixo(linha.inicio, 85);
             Carrega88(ctx);
             break;

@@ -48,4 +48,10 @@ private:
     std::array<char, kColunasRegistro> colunas_;
 };
 
+// A record of blanks.
+[[nodiscard]] inline const Registro& RegistroEmBranco() {
+    static const Registro branco;
+    return branco;
+}
+
 } // namespace quivelar

@@ -47,7 +47,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
             {std::string(msg::kCanceladaArquivoInvalido), "", std::string(msg::kPrimeiroRegistroTipo10)});
         return false;
     }
-    ctx.dados.registro10 = ctx.linha_atual;
+    ctx.dados.registro10 = *ctx.linha_atual;
     DefineChaveAnterior(ctx, "10");
     ++ctx.dados.contagem.Valor(Contador::LIDOS, ctx.Coluna("10"));
 
@@ -66,7 +66,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
                      "- O segundo registro do arquivo deve ser do tipo 11."});
         return false;
     }
-    ctx.dados.registro11 = ctx.linha_atual;
+    ctx.dados.registro11 = *ctx.linha_atual;
     DefineChaveAnterior(ctx, "11");
     ++ctx.dados.contagem.Valor(Contador::LIDOS, ctx.Coluna("11"));
     ValidaRegistro11(ctx);

@@ -54,6 +54,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
         break;
     }
     linha.parcela = ParcelaDe(geracao_, cabecalho_, r, tipo);
+    linha.ordem = ChaveOrdemDaLinha(geracao_, r, tipo);
 }
 
 const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c, const Registro& r) {

@@ -1,6 +1,6 @@
 // What the reading stage works out for each line before the main pass reaches it: the line's 126 columns, the
 // results of its record rule's field checks (the `...Lida` structs, which read only the line and the type-10
-// record), the product its item names, and what it adds to the month sums. Nothing here reads or writes the
+// record), the product its item names, what it adds to the month sums, and its order key. Nothing here reads or writes the
 // state of the run, so the lines may be prepared on another thread, ahead of the rules that use them.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include "validation/framework/acumulacao.h"
 #include "validation/framework/indice_chaves.h"
 #include "validation/framework/indices_validacao.h"
+#include "validation/framework/ordem.h"
 #include "validation/framework/registro.h"
 #include "validation/records/registro50.h"
 #include "validation/records/registros51_53.h"
@@ -41,6 +42,7 @@ struct LinhaPreparada {
                  Item54Preparado>
         lida;
     ParcelaValores parcela;
+    ChaveOrdem ordem; // the order key of its record type
     // The line's key in the invoice index: its own for a record 50, its invoice's for records 51, 53 and 54;
     // none for the others.
     std::optional<ChaveNormalizada> chave_nota50;

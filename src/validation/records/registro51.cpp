@@ -52,7 +52,7 @@ NotaReferida NotaDo51(Geracao geracao, const Registro& r) {
 
 void ValidaRegistro51(ContextoValidacao& ctx) {
     using namespace regras;
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const Nota51Lida& n = Preparada<Nota51Lida>(ctx);
     Achados achados(ctx, n.numero.De(r));
 
@@ -72,7 +72,7 @@ void ValidaRegistro51(ContextoValidacao& ctx) {
 }
 
 void ConfereRegistro51(ContextoValidacao& ctx) {
-    regras::ConfereComNota50(ctx, regras::NotaDo51(ctx.geracao, ctx.linha_atual));
+    regras::ConfereComNota50(ctx, regras::NotaDo51(ctx.geracao, *ctx.linha_atual));
 }
 
 } // namespace quivelar

@@ -105,7 +105,7 @@ void SomaTotaisST(const Nota53Lida& n, TotaisST53& totais) {
 
 void ValidaRegistro53(ContextoValidacao& ctx) {
     using namespace regras;
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const Nota53Lida& n = Preparada<Nota53Lida>(ctx);
     Achados achados(ctx, n.numero.De(r));
     const Geracao g = n.geracao;
@@ -131,7 +131,7 @@ void ValidaRegistro53(ContextoValidacao& ctx) {
 }
 
 void ConfereRegistro53(ContextoValidacao& ctx) {
-    regras::ConfereComNota50(ctx, regras::NotaDo53(ctx.geracao, ctx.linha_atual));
+    regras::ConfereComNota50(ctx, regras::NotaDo53(ctx.geracao, *ctx.linha_atual));
 }
 
 } // namespace quivelar

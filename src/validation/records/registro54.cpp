@@ -137,7 +137,7 @@ void NumeroItemG1(const Item54Lido& n, const Registro& r, Achados& achados) {
 
 void ValidaRegistro54(ContextoValidacao& ctx) {
     using namespace regras;
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const Item54Lido& n = Preparada<Item54Preparado>(ctx).lido;
     Achados achados(ctx, n.c.numero.De(r));
     const bool g1 = n.geracao == Geracao::G1;

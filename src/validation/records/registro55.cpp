@@ -134,7 +134,7 @@ void Convenio(const Guia55Lida& n, Achados& achados) {
 
 void ValidaRegistro55(ContextoValidacao& ctx) {
     using namespace regras;
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const Guia55Lida n(CamposDe(ctx), r);
     Achados achados(ctx, "");
     const Registro& cabecalho = ctx.dados.registro10;

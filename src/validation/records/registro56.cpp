@@ -33,7 +33,7 @@ struct Item56Lido {
 
 void ValidaRegistro56(ContextoValidacao& ctx) {
     using namespace regras;
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const Item56Lido n(r);
     Achados achados(ctx, kNumero.De(r));
 

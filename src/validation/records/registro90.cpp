@@ -109,7 +109,7 @@ void ValidaTotalizador(ContextoValidacao& ctx, std::string_view elemento, int j)
 
 // The checks of a type-90 record on arrival; the record joins the list.
 void ConfereChegada(ContextoValidacao& ctx, std::vector<Registro90Lido>& registros) {
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     if (registros.size() < kRegistrosGuardados)
         registros.push_back({r, ctx.numero_linha});
     else

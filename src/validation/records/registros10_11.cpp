@@ -37,7 +37,7 @@ std::string_view IniciaComBranco(const ContextoValidacao& ctx) {
 // A text field that must be filled and may not start with a blank.
 void TextoObrigatorio(ContextoValidacao& ctx, int coluna, int largura, std::string_view nome,
                       std::string_view nao_informado) {
-    switch (ValidaInicio(ctx, ctx.linha_atual.Campo(coluna, largura), kInicioTexto)) {
+    switch (ValidaInicio(ctx, ctx.linha_atual->Campo(coluna, largura), kInicioTexto)) {
     case 2:
         ctx.GravaCritica(Status::REJEICAO, "", coluna, coluna + largura - 1,
                          Texto(nome) + " " + Texto(IniciaComBranco(ctx)));
@@ -53,7 +53,7 @@ void TextoObrigatorio(ContextoValidacao& ctx, int coluna, int largura, std::stri
 
 // A text field that may be blank but may not start with one.
 void TextoOpcional(ContextoValidacao& ctx, int coluna, int largura, std::string_view nome) {
-    if (ValidaInicio(ctx, ctx.linha_atual.Campo(coluna, largura), kInicioTexto) == 2)
+    if (ValidaInicio(ctx, ctx.linha_atual->Campo(coluna, largura), kInicioTexto) == 2)
         ctx.GravaCritica(Status::REJEICAO, "", coluna, coluna + largura - 1,
                          Texto(nome) + " " + Texto(IniciaComBranco(ctx)));
 }
@@ -71,7 +71,7 @@ int MesCorrido(std::string_view data) {
 }
 
 bool ValidaIdentificacao(ContextoValidacao& ctx) {
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     const std::string cnpj(r.Campo(3, 14));
     switch (ValidaCNPJ(ctx, cnpj)) {
     case 1:
@@ -115,8 +115,8 @@ bool ValidaIdentificacao(ContextoValidacao& ctx) {
 }
 
 bool ValidaPeriodo(ContextoValidacao& ctx) {
-    const std::string inicial(ctx.linha_atual.Campo(108, 8));
-    const std::string final_(ctx.linha_atual.Campo(116, 8));
+    const std::string inicial(ctx.linha_atual->Campo(108, 8));
+    const std::string final_(ctx.linha_atual->Campo(116, 8));
     const std::string titulo_inicial =
         Texto("   Registro tipo 10 campo Data Inicial (posição 108 a 115): "_cp);
     const std::string titulo_final = Texto("   Registro tipo 10 campo Data Final (posição 116 a 123): "_cp);
@@ -168,7 +168,7 @@ bool ValidaPeriodo(ContextoValidacao& ctx) {
 
 // Column 126: files that correct or undo earlier ones are told apart in an information box; the run goes on.
 void ValidaFinalidade(ContextoValidacao& ctx) {
-    const char finalidade = ctx.linha_atual.Coluna(126);
+    const char finalidade = ctx.linha_atual->Coluna(126);
     const std::string clique = "Clique em OK para continuar.";
     switch (finalidade) {
     case '1':
@@ -195,7 +195,7 @@ void ValidaFinalidade(ContextoValidacao& ctx) {
         return;
     case '4':
         // The oldest layout still knew this purpose for periods up to August 2002.
-        if (ctx.geracao == Geracao::G1 && ctx.linha_atual.Campo(108, 6) <= "200208") return;
+        if (ctx.geracao == Geracao::G1 && ctx.linha_atual->Campo(108, 6) <= "200208") return;
         break;
     default:
         break;
@@ -208,7 +208,7 @@ void ValidaFinalidade(ContextoValidacao& ctx) {
 } // namespace
 
 bool ValidaRegistro10(ContextoValidacao& ctx) {
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     if (!ValidaIdentificacao(ctx)) return false;
 
     TextoObrigatorio(ctx, 31, 35, "Nome do Contribuinte",
@@ -237,7 +237,7 @@ bool ValidaRegistro10(ContextoValidacao& ctx) {
 }
 
 void ValidaRegistro11(ContextoValidacao& ctx) {
-    const Registro& r = ctx.linha_atual;
+    const Registro& r = *ctx.linha_atual;
     TextoObrigatorio(ctx, 3, 34, "Logradouro", " não foi informado, a informação é obrigatória."_cp);
     if (ValidaDigitos(r.Campo(37, 5)) == 3)
         ctx.GravaCritica(Status::REJEICAO, "", 37, 41,

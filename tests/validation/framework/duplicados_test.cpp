@@ -37,9 +37,9 @@ struct Julgamento : teste::ExecucaoValidacao {
         preparador.Prepara(preparada, linha, linha.size());
         preparador.Conclui();
         ctx.preparada = &preparada;
-        ctx.linha_atual = preparada.registro;
+        ctx.linha_atual = &preparada.registro;
         ctx.DefineTipoAtual(linha.substr(0, 2));
-        buffer = ctx.linha_atual;
+        buffer = *ctx.linha_atual;
         confere(ctx);
     }
     std::vector<Critica> CriticasGravadas() {

@@ -59,7 +59,7 @@ struct Regra50 : teste::ContextoTeste {
     }
     Regra50& Julga(const std::string& linha) {
         PoeLinha(linha);
-        ctx.registro50 = ctx.linha_atual;
+        ctx.registro50 = *ctx.linha_atual;
         ValidaRegistro50(ctx);
         return *this;
     }

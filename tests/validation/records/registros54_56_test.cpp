@@ -294,7 +294,7 @@ TEST(ConfereProduto54, TheProductMustBeARecord75AndIsMarkedUsed) {
     t.ctx.registro75.Preenche(Produto75Valido("p1").Texto());
     Carrega75(t.ctx);
     t.Julga(Item(), {});
-    t.ctx.registro54 = t.ctx.linha_atual;
+    t.ctx.registro54 = *t.ctx.linha_atual;
     ConfereProduto54(t.ctx);
     EXPECT_TRUE(t.ctx.indices.armazem75.Usado(1));
     EXPECT_EQ(t.Achados(), std::vector<AchadoRegra>{});
@@ -305,7 +305,7 @@ TEST(ConfereProduto54, TheOldestLayoutsProductAndItemColumns) {
     const auto produto = [](std::string_view item) {
         RegraTeste t = RegraDe(Geracao::G1);
         t.Julga(ConstrutorRegistro(Item()).Em(22, "  004567512").Em(33, item).Em(36, "P9            "), {});
-        t.ctx.registro54 = t.ctx.linha_atual;
+        t.ctx.registro54 = *t.ctx.linha_atual;
         ConfereProduto54(t.ctx);
         return t.Achados();
     };
