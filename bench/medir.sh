@@ -93,6 +93,7 @@ for caso in "${casos[@]}"; do
   mede "$gerador" --perfil "$perfil" --linhas "$n" --semente "$semente" --saida "$arquivo"
   [ "$saida" -eq 0 ] || { echo "medir.sh: o gerador falhou ($perfil, $n linhas)" >&2; exit 1; }
   tempo_gerar=$tempo
+  sync "$arquivo" # its writing back to disk does not run into the timings
   linhas=$(wc -l <"$arquivo") # also warms the page cache
 
   mediana_de wc -l "$arquivo" >/dev/null

@@ -30,6 +30,11 @@ namespace {
 constexpr Campo kNumero{46, 6}, kCFOP{52, 4};
 constexpr Campo kNumeroG1{48, 6}, kCFOPG1{54, 3};
 
+// A field check's result code (0 to 9), kept in a byte.
+std::int8_t Codigo(int resultado) {
+    return static_cast<std::int8_t>(resultado);
+}
+
 } // namespace
 
 Nota50Lida::Nota50Lida(const ContextoCampos& campos, const Registro& registro)
@@ -41,7 +46,11 @@ Nota50Lida::Nota50Lida(const ContextoCampos& campos, const Registro& registro)
       c_cnpj(ValidaCNPJ(campos, cnpj, cpf_repetido)), i_ie(ValidaIE(campos, ie, uf)),
       vt(ValidaValor(valor_total)), bc(ValidaValor(base)), ic(ValidaValor(icms)),
       f_cfop(ValidaCFOP(campos.geracao, Texto(cfop), data, formato_cfop)), d_data(ValidaData(campos, data)),
-      n_numero(ValidaNumero(Texto(numero))), s_serie(ValidaSerie(serie)) {}
+      n_numero(ValidaNumero(Texto(numero))), s_serie(ValidaSerie(serie)), u_uf(ValidaUF(campos, uf)),
+      digitos_valores{Codigo(ValidaDigitos(base)), Codigo(ValidaDigitos(icms)),
+                      Codigo(ValidaDigitos(r.Campo(96, 13))), Codigo(ValidaDigitos(r.Campo(109, 13)))},
+      digitos_aliquota(Codigo(ValidaDigitos(aliquota))), v_isento(Codigo(ValidaValor(r.Campo(96, 13)))),
+      v_outras(Codigo(ValidaValor(r.Campo(109, 13)))) {}
 
 bool Nota50Lida::CNPJDoInformante(const Registro& cabecalho) const {
     return cnpj == cabecalho.Campo(3, 14);
@@ -199,12 +208,14 @@ void Valores(const Nota50Lida& n, Achados& achados) {
                                                        {{83, 13}, "Valor do ICMS"},
                                                        {{96, 13}, "Valor Isento ou Não-Tributário"_cp},
                                                        {{109, 13}, "Valor do campo Outras"}}};
-    for (const Valor& v : kValores) {
+    const std::array<int, 4> valida_valor{n.bc, n.ic, n.v_isento, n.v_outras};
+    for (std::size_t i = 0; i < kValores.size(); ++i) {
+        const Valor& v = kValores[i];
         const std::string_view valor = n.Texto(v.campo);
-        if (ValidaDigitos(valor) == 3)
+        if (n.digitos_valores[i] == 3)
             achados.Rejeita(v.campo.coluna, v.campo.Final(),
                             Junta({v.nome, " ('", valor, "') ", msg::kFormatoInvalidoValor}));
-        else if (!n.g1 && ValidaValor(valor) == 9)
+        else if (!n.g1 && valida_valor[i] == 9)
             achados.Adverte(v.campo.coluna, v.campo.Final(),
                             Junta({v.nome, " muito alto ('", valor, kVerifique}));
     }
@@ -214,7 +225,7 @@ void Valores(const Nota50Lida& n, Achados& achados) {
 void Aliquota(const Nota50Lida& n, Achados& achados) {
     static constexpr std::string_view kAliquota = "Alíquota ('"_cp;
     const std::string_view aliquota = n.aliquota;
-    if (ValidaDigitos(aliquota) == 3)
+    if (n.digitos_aliquota == 3)
         achados.Rejeita(122, 125, Junta({kAliquota, aliquota, "') ", msg::kFormatoInvalidoValor}));
     else if (aliquota >= "0001" && aliquota <= "0699")
         achados.Adverte(122, 125,
@@ -284,7 +295,6 @@ bool Normal(ContextoValidacao& ctx, Nota50Lida& n, bool soma_totais, Achados& ac
                         Junta({"Dígito do CNPJ informado ('"_cp, n.cnpj,
                                "') não confere (Inscrição Estadual='"_cp, n.ie, "', UF='", n.uf, "')."}));
 
-    n.u_uf = ValidaUF(ctx, n.uf);
     if (n.u_uf == 4) {
         achados.Rejeita(39, 40, Junta({"Unidade da Federação ('"_cp, n.uf, "') inválida."_cp}));
     } else if (n.u_uf == 1 || n.u_uf == 2) {

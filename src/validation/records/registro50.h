@@ -3,6 +3,8 @@
 // (regras.h, registro50.cpp).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -28,8 +30,11 @@ struct Nota50Lida {
     std::string_view cnpj, ie, data, uf, modelo, serie, subserie, valor_total, base, icms, aliquota;
     char situacao; // column 126 in capitals
 
-    int c_cnpj, i_ie, vt, bc, ic, f_cfop, d_data, n_numero, s_serie;
-    int u_uf = 0; // `ValidaUF`, once the normal-document checks have read it
+    int c_cnpj, i_ie, vt, bc, ic, f_cfop, d_data, n_numero, s_serie, u_uf;
+    // `ValidaDigitos` of the base, ICMS, exempt and other amounts (step 11) and of the rate (step 12), and
+    // `ValidaValor` of the exempt and other amounts.
+    std::array<std::int8_t, 4> digitos_valores;
+    std::int8_t digitos_aliquota, v_isento, v_outras;
     bool cpf_repetido = false;
     std::optional<bool> formato_cfop; // the outcome of `FormatoCFOP`, when the CFOP check reached it
 
