@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
 #include "base/arquivo.h"
 #include "base/cp1252.h"
+#include "support/conexao_falsa.h"
 #include "support/pasta_temporaria.h"
 
 namespace quivelar {
 namespace {
 
+using teste::ConexaoFalsa;
 using teste::PastaTemporaria;
 
 TEST(ConfigServidor, PadraoGravadoELidoDeVolta) {
@@ -83,23 +84,6 @@ TEST(ConfigServidor, CamposNasSuasPosicoes) {
                  std::out_of_range);
 }
 
-// A connection that serves one remote file, or fails with a code.
-class ConexaoComArquivo : public ConexaoSftp {
-public:
-    std::optional<std::string> conteudo;
-    int codigo_falha = SFTP_NAO_ENCONTRADO;
-    std::string pedido;
-
-    void Conecta(const ParametrosConexao&) override {}
-    void Baixa(std::string_view remoto, const std::filesystem::path& local) override {
-        pedido = remoto;
-        if (!conteudo) throw ErroSftp(codigo_falha, "falha");
-        GravaArquivoAtomico(local, *conteudo);
-    }
-    void Envia(const std::filesystem::path&, std::string_view, const ProgressoEnvio&) override {}
-    void Desconecta() noexcept override {}
-};
-
 TEST(ConfigServidor, AbreArquivoConfiguracao) {
     PastaTemporaria trabalho;
     const std::filesystem::path programa = "/prog";
@@ -107,7 +91,7 @@ TEST(ConfigServidor, AbreArquivoConfiguracao) {
     servidor.instancia = "09";
     servidor.versao_maxima = "60 ";
 
-    ConexaoComArquivo conexao;
+    ConexaoFalsa conexao;
     conexao.conteudo = GravaConfigServidor(servidor) + "mais";
     const ConfigServidor lida = AbreArquivoConfiguracao(conexao, trabalho.Caminho(), programa);
     EXPECT_EQ(conexao.pedido, "sftp/config.txt");
