@@ -10,6 +10,9 @@
 
 namespace quivelar {
 
+// This program's version as the server's rules name it.
+inline constexpr std::string_view kVersaoPrograma = "52 ";
+
 enum class DecisaoVersao : int { SEGUE = 1, PARA = 2 };
 
 // A media of kind "N" or "S" (the version's first character) newer than the kind's newest version or older
