@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "cli/comando_conexao.h"
 #include "cli/comando_midia.h"
 #include "cli/comando_recibo.h"
 #include "cli/comando_relatorio.h"
@@ -61,6 +62,11 @@ int ExecutaLinhaComando(int argc, char** argv) {
     cmd_recibo->add_option("MIDIA", recibo.midia, "Mídia a abrir")->required();
     cmd_recibo->add_option("--pdf", recibo.pdf, "Grava o extrato da mídia neste arquivo PDF");
 
+    auto* cmd_conexao = app.add_subcommand(
+        "testar-conexao",
+        "Conecta ao servidor do Estado (transmissao.ini ou QUIVELAR_SFTP_*) e diz se ele ainda "
+        "aceita esta versão do programa.");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -75,6 +81,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     if (cmd_relatorio->parsed()) status = static_cast<int>(ComandoRelatorio(relatorio, std::cerr));
     if (cmd_midia->parsed()) status = static_cast<int>(ComandoMidia(midia, std::cout, std::cerr));
     if (cmd_recibo->parsed()) status = static_cast<int>(ComandoRecibo(recibo, std::cout, std::cerr));
+    if (cmd_conexao->parsed()) status = static_cast<int>(ComandoTestarConexao(std::cout));
     // What a command prints is its result: a listing cut short (a full disk under the standard output) is
     // none.
     if (!std::cout.flush()) {
