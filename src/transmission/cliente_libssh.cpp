@@ -64,6 +64,10 @@ void ClienteLibssh::Conecta(const ParametrosConexao& parametros) {
     ssh_options_set(ssh_, SSH_OPTIONS_KNOWNHOSTS, hosts.c_str());
     ssh_options_set(ssh_, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, hosts.c_str());
     ssh_options_set(ssh_, SSH_OPTIONS_TIMEOUT, &espera);
+    // Each SFTP request waits for its answer: without this the small packets wait for delayed
+    // acknowledgements, and an upload crawls.
+    const int sem_espera = 1;
+    ssh_options_set(ssh_, SSH_OPTIONS_NODELAY, &sem_espera);
     if (ssh_connect(ssh_) != SSH_OK) {
         const std::string texto = Texto(TextoCodigoSftp(SFTP_ERRO_CONEXAO)) + " com " +
                                   Utf8ParaCp1252(parametros.servidor) + ":" + std::to_string(porta) + ": " +
