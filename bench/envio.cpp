@@ -43,7 +43,7 @@ void EnvioQuivelar(benchmark::State& state) {
     ClienteLibssh cliente;
     cliente.Conecta(cenario.servidor.Parametros());
     for (auto _ : state)
-        cliente.Envia(cenario.midia, ".", {});
+        cliente.Envia(cenario.midia, cenario.midia.filename().string(), {});
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kTamanho));
 }
 

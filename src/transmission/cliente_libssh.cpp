@@ -156,15 +156,14 @@ void ClienteLibssh::Baixa(std::string_view remoto, const std::filesystem::path& 
     destino.Conclui();
 }
 
-void ClienteLibssh::Envia(const std::filesystem::path& local, std::string_view pasta_remota,
+void ClienteLibssh::Envia(const std::filesystem::path& local, std::string_view remoto_pedido,
                           const ProgressoEnvio& progresso) {
-    const std::string remoto = std::string(pasta_remota) +
-                               (pasta_remota.empty() || pasta_remota.back() == '/' ? "" : "/") +
-                               local.filename().string();
+    const std::string remoto(remoto_pedido);
     if (sftp_ == nullptr) FalhaSftp("gravação", remoto);
-    const std::uint64_t total = std::filesystem::file_size(local);
     ArquivoEntrada origem;
     origem.Abre(local);
+    std::error_code sem_tamanho;
+    const std::uint64_t total = std::filesystem::file_size(local, sem_tamanho);
     ArquivoSftp arquivo(sftp_open(sftp_, remoto.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
     if (!arquivo) FalhaSftp("gravação", remoto);
     std::vector<char> bloco(kBloco);

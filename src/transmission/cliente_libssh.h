@@ -18,7 +18,7 @@ public:
 
     void Conecta(const ParametrosConexao& parametros) override;
     void Baixa(std::string_view remoto, const std::filesystem::path& local) override;
-    void Envia(const std::filesystem::path& local, std::string_view pasta_remota,
+    void Envia(const std::filesystem::path& local, std::string_view remoto,
                const ProgressoEnvio& progresso) override;
     void Desconecta() noexcept override;
 

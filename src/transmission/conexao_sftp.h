@@ -57,9 +57,9 @@ public:
     // Copies the remote file `remoto` to the local file `local`, which keeps its earlier content unless the
     // copy is whole. Throws ErroSftp (ErroSistema for the local file).
     virtual void Baixa(std::string_view remoto, const std::filesystem::path& local) = 0;
-    // Copies the local file into the remote folder under its own name, telling `progresso` as it goes.
-    // Throws ErroSftp (ErroSistema for the local file).
-    virtual void Envia(const std::filesystem::path& local, std::string_view pasta_remota,
+    // Copies the local file to the remote path `remoto` (a file there is replaced), telling `progresso` as it
+    // goes. Throws ErroSftp (ErroSistema for the local file).
+    virtual void Envia(const std::filesystem::path& local, std::string_view remoto,
                        const ProgressoEnvio& progresso) = 0;
     // Closes the session, if open; never fails.
     virtual void Desconecta() noexcept = 0;

@@ -42,9 +42,9 @@ TEST_F(ClienteLibsshTest, EnviaComProgressoEBaixaByteAByte) {
     std::vector<std::pair<std::uint64_t, std::uint64_t>> progresso;
     ClienteLibssh cliente;
     cliente.Conecta(servidor_.Parametros());
-    cliente.Envia(arquivo, "entrada", [&](std::uint64_t enviados, std::uint64_t total) {
-        progresso.emplace_back(enviados, total);
-    });
+    cliente.Envia(
+        arquivo, "entrada/TV_2066_43200_0701_OK.amd",
+        [&](std::uint64_t enviados, std::uint64_t total) { progresso.emplace_back(enviados, total); });
     EXPECT_EQ(LeArquivo(servidor_.Raiz() / "entrada" / "TV_2066_43200_0701_OK.amd"), conteudo);
     ASSERT_GE(progresso.size(), 3u);
     EXPECT_EQ(progresso.front().first, 0u);
@@ -71,7 +71,7 @@ TEST_F(ClienteLibsshTest, ArquivoOuPastaRemotaAusente) {
     }
     EXPECT_EQ(LeArquivo(local), "anterior");
     try {
-        cliente.Envia(local, "nao_existe", {});
+        cliente.Envia(local, "nao_existe/config.txt", {});
         ADD_FAILURE() << "an upload into a missing folder succeeded";
     } catch (const ErroSftp& erro) {
         EXPECT_EQ(erro.Codigo(), SFTP_NAO_ENCONTRADO);
@@ -138,7 +138,7 @@ TEST_F(ClienteLibsshTest, ConexoesRecusadas) {
             EXPECT_EQ(texto.find("senha-errada-123"), std::string::npos) << texto;
         }
         // Refused before the file protocol: nothing can be sent.
-        EXPECT_THROW(cliente.Envia(local_.Grava("x", "x"), "entrada", {}), ErroSftp);
+        EXPECT_THROW(cliente.Envia(local_.Grava("x", "x"), "entrada/x", {}), ErroSftp);
     }
     EXPECT_TRUE(std::filesystem::is_empty(servidor_.Raiz() / "entrada"));
 }
