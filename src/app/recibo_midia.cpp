@@ -90,7 +90,7 @@ bool VerificaMidia(Sessao& sessao, const std::filesystem::path& midia) {
     return true;
 }
 
-bool AbreReciboMidia(Sessao& sessao, const std::filesystem::path& midia, const MostraRelatorio& mostra) {
+bool RevalidaMidia(Sessao& sessao, const std::filesystem::path& midia) {
     const Descompactacao descompactacao = DescompactaMidia(midia, sessao.pastas.temp / kPastaExtracao);
     if (descompactacao.status == kFalhaDescompactacao && AvisaSeAlterada(sessao.interacao, midia))
         return false;
@@ -106,7 +106,11 @@ bool AbreReciboMidia(Sessao& sessao, const std::filesystem::path& midia, const M
     const bool validado = CarregaRecibo(sessao, texto);
     std::error_code ignorado;
     std::filesystem::remove(texto, ignorado); // the data of the extract are in the session now
-    if (!validado) return false;
+    return validado;
+}
+
+bool AbreReciboMidia(Sessao& sessao, const std::filesystem::path& midia, const MostraRelatorio& mostra) {
+    if (!RevalidaMidia(sessao, midia)) return false;
     sessao.dados.arquivo_trabalho = midia;
     if (!VerificaMidia(sessao, midia)) return false;
     PreparaRelatorioAtual(sessao, TipoRelatorio::EXTRATO);

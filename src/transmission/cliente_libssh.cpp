@@ -159,13 +159,13 @@ void ClienteLibssh::Baixa(std::string_view remoto, const std::filesystem::path& 
 void ClienteLibssh::Envia(const std::filesystem::path& local, std::string_view remoto_pedido,
                           const ProgressoEnvio& progresso) {
     const std::string remoto(remoto_pedido);
-    if (sftp_ == nullptr) FalhaSftp("gravação", remoto);
+    if (sftp_ == nullptr) FalhaSftp("gravação"_cp, remoto);
     ArquivoEntrada origem;
     origem.Abre(local);
     std::error_code sem_tamanho;
     const std::uint64_t total = std::filesystem::file_size(local, sem_tamanho);
     ArquivoSftp arquivo(sftp_open(sftp_, remoto.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644));
-    if (!arquivo) FalhaSftp("gravação", remoto);
+    if (!arquivo) FalhaSftp("gravação"_cp, remoto);
     std::vector<char> bloco(kBloco);
     std::uint64_t enviados = 0;
     if (progresso) progresso(enviados, total);
@@ -173,11 +173,11 @@ void ClienteLibssh::Envia(const std::filesystem::path& local, std::string_view r
         const std::size_t lidos = origem.Le(bloco.data(), bloco.size());
         if (lidos == 0) break;
         if (sftp_write(arquivo.get(), bloco.data(), lidos) != static_cast<ssize_t>(lidos))
-            FalhaSftp("gravação", remoto);
+            FalhaSftp("gravação"_cp, remoto);
         enviados += lidos;
         if (progresso) progresso(enviados, total);
     }
-    if (sftp_close(arquivo.release()) != SSH_NO_ERROR) FalhaSftp("gravação", remoto);
+    if (sftp_close(arquivo.release()) != SSH_NO_ERROR) FalhaSftp("gravação"_cp, remoto);
 }
 
 void ClienteLibssh::Desconecta() noexcept {

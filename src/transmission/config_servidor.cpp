@@ -17,7 +17,7 @@ constexpr std::size_t kMensagem = 200;
 constexpr std::size_t kPasta = 200;
 
 constexpr std::string_view kNovaVersao =
-    "Já existe nova versão (0.5) do programa Quivelar disponível. Obtenha-a na página do programa ou pelo "
+    "Já existe nova versão (0.5) do programa Quivelar disponível. Obtenha-a na página do programa ou pelo "_cp
     "e-mail de atendimento da Secretaria da Fazenda do Tarvena."_cp;
 constexpr std::string_view kContinuar = " Continuar a transmissão?"_cp;
 

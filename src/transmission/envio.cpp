@@ -50,8 +50,12 @@ std::optional<MidiaEnviada> ArquivoEnviar(Sessao& sessao, ConexaoSftp& conexao, 
                                                        " " + TextoBytesEnviados(total));
                       });
         conexao.Desconecta();
-        enviada.caminho = midia.parent_path() / nome;
-        std::filesystem::rename(midia, enviada.caminho);
+        // The media is on the server now, and the transmission goes on to be recorded: a folder that takes
+        // no renaming keeps it under its own name.
+        const std::filesystem::path renomeada = midia.parent_path() / nome;
+        std::error_code erro_renomear;
+        std::filesystem::rename(midia, renomeada, erro_renomear);
+        enviada.caminho = erro_renomear ? midia : renomeada;
         controle.situacao_remessa = 2;
         controle.destino_remessa = "TV";
         controle.data_hora_remessa = agora.Formata();

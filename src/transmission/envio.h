@@ -21,9 +21,10 @@ struct MidiaEnviada {
 // configuration and applies its rule for the media's version (`controle.versao`); makes the protocol number
 // (the session's clock, the random instance `aleatorio`, 0 to 10) and the remote name; uploads the media
 // under that name into the configuration's remote folder with the progress display running. Only after the
-// upload the media is renamed, in its own folder, and `controle` marked as sent to "TV" with date, time and
-// protocol; nothing is written into the media here. Any failure is told ("   ERRO AO ENVIAR ARQUIVO",
-// "- Erro (code): text", or the version rule's message) and changes nothing.
+// upload the media is renamed, in its own folder (it keeps its name where the folder refuses the renaming),
+// and `controle` marked as sent to "TV" with date, time and protocol; nothing is written into the media here.
+// Any failure is told ("   ERRO AO ENVIAR ARQUIVO", "- Erro (code): text", or the version rule's message)
+// and changes nothing.
 [[nodiscard]] std::optional<MidiaEnviada> ArquivoEnviar(Sessao& sessao, ConexaoSftp& conexao,
                                                         const Ambiente& ambiente,
                                                         const std::filesystem::path& midia,

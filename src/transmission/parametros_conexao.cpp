@@ -75,7 +75,7 @@ std::map<std::string, std::string, std::less<>> LeArquivoParametros(const std::f
     }
     struct stat estado {};
     if (valores.contains("senha") && stat(arquivo.c_str(), &estado) == 0 && (estado.st_mode & 077) != 0)
-        Recusa(arquivo, "guarda uma senha e pode ser lido por outros usuários; restrinja-o ao dono "
+        Recusa(arquivo, "guarda uma senha e pode ser lido por outros usuários; restrinja-o ao dono "_cp
                         "(chmod 600) ou use uma chave"_cp);
     return valores;
 }

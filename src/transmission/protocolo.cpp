@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <random>
 
 namespace quivelar {
 
@@ -40,6 +41,12 @@ std::string NumeroProtocolo(const DataHora& agora, int aleatorio, std::string_vi
 
 int InstanciaAleatoria(double uniforme) {
     return std::clamp(static_cast<int>(uniforme * 11), 0, 10);
+}
+
+int SorteiaInstancia() {
+    std::random_device fonte;
+    std::mt19937_64 gerador(fonte());
+    return InstanciaAleatoria(std::uniform_real_distribution<double>(0.0, 1.0)(gerador));
 }
 
 std::string NomeRemoto(std::string_view protocolo, std::string_view identificacao,

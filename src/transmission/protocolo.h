@@ -16,6 +16,8 @@ namespace quivelar {
 
 // The random instance number from a uniform number in [0, 1): its whole part of 11 parts, 0 to 10.
 [[nodiscard]] int InstanciaAleatoria(double uniforme);
+// A random instance number drawn now, from a generator seeded by the system's source of randomness.
+[[nodiscard]] int SorteiaInstancia();
 
 // protocol + "_" + identification + "_" + media version + "_OK.amd". The version comes from the media and
 // the identification from the connection: of both only ASCII letters and digits are kept, so the name is

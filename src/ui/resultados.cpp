@@ -162,12 +162,14 @@ void JanelaResultados::ResumoCFOP() {
 }
 
 void JanelaResultados::GeraMidia() {
-    ExecutaComando([this] { CriaMidia(sessao_, *progresso_); });
+    ExecutaComando([this] { midia_transmitir_ = CriaMidia(sessao_, *progresso_); });
+    if (!midia_transmitir_.empty()) accept();
 }
 
-void MostraResultados(Sessao& sessao, QWidget* pai) {
+std::filesystem::path MostraResultados(Sessao& sessao, QWidget* pai) {
     JanelaResultados janela(sessao, pai);
     janela.exec();
+    return janela.MidiaATransmitir();
 }
 
 } // namespace quivelar
