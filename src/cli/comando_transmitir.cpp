@@ -41,14 +41,9 @@ Resposta RespostaDigitada(std::istream& entrada, std::ostream& erro) {
 
 SaidaTransmitir ComandoTransmitir(const OpcoesTransmitir& opcoes, std::istream& entrada, std::ostream& saida,
                                   std::ostream& erro) {
-#ifndef QUIVELAR_COM_JANELA
-    if (!opcoes.recibo.empty()) {
-        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF (--recibo).\n";
-        return SaidaTransmitir::USO_INCORRETO;
-    }
-#endif
     const SaidaPedida saidas[] = {{"--recibo", opcoes.recibo}};
-    if (!SaidasAceitas(opcoes.midia, saidas, erro)) return SaidaTransmitir::USO_INCORRETO;
+    if (PdfSemQt(!opcoes.recibo.empty(), "--recibo", erro) || !SaidasAceitas(opcoes.midia, saidas, erro))
+        return SaidaTransmitir::USO_INCORRETO;
     InteracaoTerminal interacao(erro, Resposta::NAO, ::isatty(STDERR_FILENO) == 1);
     RelogioSistema relogio;
     std::optional<Sessao> aberta;

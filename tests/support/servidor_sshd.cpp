@@ -179,4 +179,21 @@ ParametrosConexao ServidorSshd::Parametros() const {
     return p;
 }
 
+std::map<std::string, std::string> ServidorSshd::VariaveisAmbiente() const {
+    const ParametrosConexao p = Parametros();
+    return {{"QUIVELAR_SFTP_SERVIDOR", p.servidor},
+            {"QUIVELAR_SFTP_PORTA", std::to_string(p.porta)},
+            {"QUIVELAR_SFTP_USUARIO", p.usuario},
+            {"QUIVELAR_SFTP_CHAVE", p.chave.string()},
+            {"QUIVELAR_SFTP_HOSTS", p.servidores_conhecidos.string()}};
+}
+
+Ambiente AmbienteDe(const std::map<std::string, std::string>& variaveis) {
+    return [&variaveis](std::string_view nome) -> std::optional<std::string> {
+        const auto i = variaveis.find(std::string(nome));
+        if (i == variaveis.end()) return std::nullopt;
+        return i->second;
+    };
+}
+
 } // namespace quivelar::teste

@@ -7,10 +7,12 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "support/pasta_temporaria.h"
 #include "transmission/conexao_sftp.h"
+#include "transmission/parametros_conexao.h"
 
 namespace quivelar::teste {
 
@@ -25,6 +27,8 @@ public:
     [[nodiscard]] const std::string& Motivo() const { return motivo_; }
     // What a client needs to log in with the authorized key and trust this server's key.
     [[nodiscard]] ParametrosConexao Parametros() const;
+    // The same as the QUIVELAR_SFTP_* variables of the connection settings, by name.
+    [[nodiscard]] std::map<std::string, std::string> VariaveisAmbiente() const;
     // The SFTP start folder on the server's side ("." of the session).
     [[nodiscard]] std::filesystem::path Raiz() const { return pasta_.Caminho() / "raiz"; }
     // A known-hosts file that names this server with another key.
@@ -45,5 +49,8 @@ private:
     std::string usuario_;
     std::string motivo_;
 };
+
+// An environment that holds `variaveis` (kept by reference) and nothing else.
+[[nodiscard]] Ambiente AmbienteDe(const std::map<std::string, std::string>& variaveis);
 
 } // namespace quivelar::teste

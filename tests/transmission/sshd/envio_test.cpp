@@ -29,12 +29,7 @@ protected:
         config_.instancia = "07";
         config_.pasta_remota = "entrada";
         config_.midia_n.maxima = "N52  ";
-        const ParametrosConexao p = servidor_.Parametros();
-        ambiente_ = {{"QUIVELAR_SFTP_SERVIDOR", p.servidor},
-                     {"QUIVELAR_SFTP_PORTA", std::to_string(p.porta)},
-                     {"QUIVELAR_SFTP_USUARIO", p.usuario},
-                     {"QUIVELAR_SFTP_CHAVE", p.chave.string()},
-                     {"QUIVELAR_SFTP_HOSTS", p.servidores_conhecidos.string()}};
+        ambiente_ = servidor_.VariaveisAmbiente();
         controle_.versao = "N52  ";
         midia_ = sessao_.pastas.midias / "TV_123_260101_260131.amd";
         GravaArquivoAtomico(midia_, conteudo_);
@@ -43,14 +38,7 @@ protected:
     std::optional<MidiaEnviada> Envia() {
         GravaArquivoAtomico(servidor_.Raiz() / "sftp" / "config.txt", GravaConfigServidor(config_));
         ClienteLibssh cliente;
-        return ArquivoEnviar(
-            sessao_, cliente,
-            [&](std::string_view nome) -> std::optional<std::string> {
-                const auto i = ambiente_.find(std::string(nome));
-                if (i == ambiente_.end()) return std::nullopt;
-                return i->second;
-            },
-            midia_, controle_, 3);
+        return ArquivoEnviar(sessao_, cliente, teste::AmbienteDe(ambiente_), midia_, controle_, 3);
     }
 
     ServidorSshd servidor_;

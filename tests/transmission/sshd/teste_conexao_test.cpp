@@ -25,12 +25,7 @@ protected:
         std::filesystem::create_directory(servidor_.Raiz() / "sftp");
         std::filesystem::create_directory(trabalho_.Caminho() / "Temp");
         pastas_ = {trabalho_.Caminho(), trabalho_.Caminho() / "Temp", {}, {}};
-        const ParametrosConexao p = servidor_.Parametros();
-        ambiente_ = {{"QUIVELAR_SFTP_SERVIDOR", p.servidor},
-                     {"QUIVELAR_SFTP_PORTA", std::to_string(p.porta)},
-                     {"QUIVELAR_SFTP_USUARIO", p.usuario},
-                     {"QUIVELAR_SFTP_CHAVE", p.chave.string()},
-                     {"QUIVELAR_SFTP_HOSTS", p.servidores_conhecidos.string()}};
+        ambiente_ = servidor_.VariaveisAmbiente();
     }
 
     // The texts of the boxes the test showed, their lines joined by "|".
@@ -38,14 +33,7 @@ protected:
         InteracaoRoteirizada interacao;
         if (resposta) interacao.respostas.push_back(*resposta);
         ClienteLibssh cliente;
-        decisao_ = ConsVersao(
-            cliente, pastas_,
-            [&](std::string_view nome) -> std::optional<std::string> {
-                const auto i = ambiente_.find(std::string(nome));
-                if (i == ambiente_.end()) return std::nullopt;
-                return i->second;
-            },
-            interacao);
+        decisao_ = ConsVersao(cliente, pastas_, teste::AmbienteDe(ambiente_), interacao);
         std::vector<std::string> textos;
         for (const auto& m : interacao.mensagens) {
             std::string texto;
