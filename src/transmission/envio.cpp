@@ -56,7 +56,7 @@ std::optional<MidiaEnviada> ArquivoEnviar(Sessao& sessao, ConexaoSftp& conexao, 
         std::error_code erro_renomear;
         std::filesystem::rename(midia, renomeada, erro_renomear);
         enviada.caminho = erro_renomear ? midia : renomeada;
-        controle.situacao_remessa = 2;
+        controle.situacao_remessa = kRemessaTransmitida;
         controle.destino_remessa = "TV";
         controle.data_hora_remessa = agora.Formata();
         controle.protocolo_remessa = enviada.protocolo;

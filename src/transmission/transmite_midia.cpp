@@ -15,8 +15,6 @@ namespace quivelar {
 
 namespace {
 
-constexpr std::uint8_t kTransmitida = 2;
-
 // A field of the control header at its width, blank-filled as the header keeps it.
 std::string NaLargura(std::string texto, std::size_t largura) {
     texto.resize(largura, ' ');
@@ -41,13 +39,12 @@ std::vector<std::string> TextoConfirmacao(const DadosValidacao& dados) {
         "- Recibo / Protocolo : " + NaLargura(controle.recibo_sintegra, 4) + " / " +
             NaLargura(controle.protocolo_sintegra, 6),
     };
-    const bool reenvio = controle.situacao_remessa == kTransmitida;
+    const bool reenvio = controle.situacao_remessa == kRemessaTransmitida;
     if (reenvio) {
         const std::string data_hora = NaLargura(controle.data_hora_remessa, 19);
         linhas.push_back("");
-        linhas.push_back("Midia transmitida via internet para " +
-                         NaLargura(controle.destino_remessa, 2).substr(0, 2) + " em " +
-                         data_hora.substr(0, 10));
+        linhas.push_back("Midia transmitida via internet para " + NaLargura(controle.destino_remessa, 2) +
+                         " em " + data_hora.substr(0, 10));
         linhas.push_back(std::string(" às "_cp) + data_hora.substr(11, 8) +
                          std::string(" (protocolo nº "_cp) +
                          std::string(SemBrancos(controle.protocolo_remessa)) + " )");
