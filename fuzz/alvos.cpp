@@ -11,6 +11,7 @@ constexpr std::array kAlvos = {
     Alvo{"relatorio", ExecutaRelatorio, SemeiaRelatorio},
     Alvo{"configuracao", ExecutaConfiguracao, SemeiaConfiguracao},
     Alvo{"midia", ExecutaMidia, SemeiaMidia},
+    Alvo{"servidor", ExecutaConfigServidor, SemeiaConfigServidor},
 };
 
 } // namespace

@@ -41,4 +41,8 @@ void SemeiaMidia(const std::filesystem::path& destino, const std::filesystem::pa
 void ExecutaConfiguracao(std::string_view entrada);
 void SemeiaConfiguracao(const std::filesystem::path& destino, const std::filesystem::path& exemplos);
 
+// The server's configuration record "sftp/config.txt" fetched and read, then written back.
+void ExecutaConfigServidor(std::string_view entrada);
+void SemeiaConfigServidor(const std::filesystem::path& destino, const std::filesystem::path& exemplos);
+
 } // namespace quivelar::fuzz

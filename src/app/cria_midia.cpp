@@ -126,7 +126,7 @@ bool GravaMidiaEm(Interacao& interacao, const std::filesystem::path& midia,
     }
 }
 
-void SalvaMidia(Sessao& sessao, const std::filesystem::path& midia) {
+std::filesystem::path SalvaMidia(Sessao& sessao, const std::filesystem::path& midia) {
     Interacao& interacao = sessao.interacao;
     const PedidoArquivo pedido{"Salvar como", std::string(kFiltroMidias), sessao.pastas.midias,
                                NomePropostoMidia(sessao.dados.registro10)};
@@ -135,19 +135,23 @@ void SalvaMidia(Sessao& sessao, const std::filesystem::path& midia) {
         std::error_code ignorado;
         std::filesystem::remove(midia, ignorado);
         Informa(interacao, {std::string("OPERAÇÃO CANCELADA!"_cp)});
-        return;
+        return {};
     }
-    if (!GravaMidiaEm(interacao, midia, destino)) return;
-    // The transmission answers "Sim" once it is part of the program; until then the question ends here.
-    (void)interacao.Mensagem(kTituloAtencao,
-                             {std::string("CRIAÇÃO DE ARQUIVO/MIDIA EFETUADA COM SUCESSO!"_cp), "",
-                              std::string("- Transmitir a mídia via internet agora?"_cp)},
-                             Botoes::SIM_NAO);
+    if (!GravaMidiaEm(interacao, midia, destino)) return {};
+    const Resposta resposta =
+        interacao.Mensagem(kTituloAtencao,
+                           {std::string("CRIAÇÃO DE ARQUIVO/MIDIA EFETUADA COM SUCESSO!"_cp), "",
+                            std::string("- Transmitir a mídia via internet agora?"_cp)},
+                           Botoes::SIM_NAO);
+    return resposta == Resposta::SIM ? destino : std::filesystem::path();
 }
 
-void CriaMidia(Sessao& sessao, ExibicaoProgresso& exibicao) {
-    if (const auto midia = ConstroiMidia(sessao, exibicao); !midia.empty()) SalvaMidia(sessao, midia);
+std::filesystem::path CriaMidia(Sessao& sessao, ExibicaoProgresso& exibicao) {
+    std::filesystem::path transmitir;
+    if (const auto midia = ConstroiMidia(sessao, exibicao); !midia.empty())
+        transmitir = SalvaMidia(sessao, midia);
     ProgressoMidia(exibicao, 0);
+    return transmitir;
 }
 
 } // namespace quivelar

@@ -26,9 +26,11 @@ inline constexpr std::string_view kFiltroMidias = "arquivos midia (*.amd)|*.amd|
 
 // `SalvaMidia`: the save dialog in the media folder with the proposed name, the media put there, and the
 // question whether to transmit it now. On a cancel, "OPERAÇÃO CANCELADA!" and the media built is removed.
-void SalvaMidia(Sessao& sessao, const std::filesystem::path& midia);
+// The saved media when the person asked to transmit it now (the caller runs the transmission); else empty.
+[[nodiscard]] std::filesystem::path SalvaMidia(Sessao& sessao, const std::filesystem::path& midia);
 
-// `CriaMidia`: builds the media and saves it; the display `exibicao` is idle at the end.
-void CriaMidia(Sessao& sessao, ExibicaoProgresso& exibicao);
+// `CriaMidia`: builds the media and saves it; the display `exibicao` is idle at the end. The saved media when
+// it is to be transmitted now, as SalvaMidia.
+[[nodiscard]] std::filesystem::path CriaMidia(Sessao& sessao, ExibicaoProgresso& exibicao);
 
 } // namespace quivelar

@@ -22,6 +22,28 @@ void MostraErro(Interacao& interacao, const ErroSistema& erro) {
     MostraErroInesperado(interacao, erro.Codigo(), Utf8ParaCp1252(erro.what()));
 }
 
+void AvisaCorrompida(Interacao& interacao) {
+    Avisa(interacao,
+          {"ARQUIVO CORROMPIDO", "",
+           std::string("- o arquivo selecionado não é uma midia válida criada pelo Quivelar."_cp)});
+}
+
+// An archive that does not unpack, in a file long enough to be a media whose sum no longer agrees, is a media
+// changed after it was made: a changed byte in its archive is reported as one in its header is. Leaves the
+// session as it was.
+bool AvisaSeAlterada(Interacao& interacao, const std::filesystem::path& midia) {
+    std::error_code erro;
+    const auto tamanho = std::filesystem::file_size(midia, erro);
+    if (erro || !CabeMidia(tamanho)) return false;
+    try {
+        if (ConfereIntegridade(midia, [](int) {})) return false;
+    } catch (const ErroSistema&) {
+        return false; // unreadable: the opening's own message says so
+    }
+    AvisaCorrompida(interacao);
+    return true;
+}
+
 } // namespace
 
 std::filesystem::path EscolheMidia(Sessao& sessao) {
@@ -57,9 +79,7 @@ bool VerificaMidia(Sessao& sessao, const std::filesystem::path& midia) {
         return false;
     }
     if (!cabecalho) {
-        Avisa(sessao.interacao,
-              {"ARQUIVO CORROMPIDO", "",
-               std::string("- o arquivo selecionado não é uma midia válida criada pelo Quivelar."_cp)});
+        AvisaCorrompida(sessao.interacao);
         sessao.progresso.Processando(0, Processo::INTEGRIDADE);
         return false;
     }
@@ -70,14 +90,9 @@ bool VerificaMidia(Sessao& sessao, const std::filesystem::path& midia) {
     return true;
 }
 
-bool AbreReciboMidia(Sessao& sessao, const std::filesystem::path& midia, const MostraRelatorio& mostra) {
+bool RevalidaMidia(Sessao& sessao, const std::filesystem::path& midia) {
     const Descompactacao descompactacao = DescompactaMidia(midia, sessao.pastas.temp / kPastaExtracao);
-    // An archive that does not unpack, in a file long enough to be a media, is mostly a media changed after
-    // it was made: a changed byte in its archive is reported as one in its header is.
-    std::error_code erro;
-    const auto tamanho = std::filesystem::file_size(midia, erro);
-    if (descompactacao.status == kFalhaDescompactacao && !erro &&
-        tamanho >= kTamanhoPrefixoMidia + kTamanhoSomaMidia && !VerificaMidia(sessao, midia))
+    if (descompactacao.status == kFalhaDescompactacao && AvisaSeAlterada(sessao.interacao, midia))
         return false;
     if (descompactacao.status != kMidiaExtraida) {
         sessao.interacao.Mensagem({},
@@ -91,7 +106,11 @@ bool AbreReciboMidia(Sessao& sessao, const std::filesystem::path& midia, const M
     const bool validado = CarregaRecibo(sessao, texto);
     std::error_code ignorado;
     std::filesystem::remove(texto, ignorado); // the data of the extract are in the session now
-    if (!validado) return false;
+    return validado;
+}
+
+bool AbreReciboMidia(Sessao& sessao, const std::filesystem::path& midia, const MostraRelatorio& mostra) {
+    if (!RevalidaMidia(sessao, midia)) return false;
     sessao.dados.arquivo_trabalho = midia;
     if (!VerificaMidia(sessao, midia)) return false;
     PreparaRelatorioAtual(sessao, TipoRelatorio::EXTRATO);

@@ -24,6 +24,11 @@ namespace quivelar {
 // CORROMPIDO" (or the error that stopped the reading), the session's data untouched.
 [[nodiscard]] bool VerificaMidia(Sessao& sessao, const std::filesystem::path& midia);
 
+// The text of the media `midia` unpacked into the work folder and validated again (`carregaRecibo`), so that
+// the data of its extract are in the session; the unpacked text is removed in every case. False after the
+// message that says why not ("Problema na abertura da mídia.", "ARQUIVO CORROMPIDO", a text refused).
+[[nodiscard]] bool RevalidaMidia(Sessao& sessao, const std::filesystem::path& midia);
+
 // The opening of the media `midia` (already chosen): its extract becomes the current report and is shown by
 // `mostra`. False when it was not shown, after the message that says why ("Problema na abertura da mídia.",
 // a text refused, "ARQUIVO CORROMPIDO"). The unpacked text is removed in every case.

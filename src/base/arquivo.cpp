@@ -216,6 +216,17 @@ void ArquivoSaida::Descarta() {
     buffer_.clear();
 }
 
+namespace {
+
+// Writes every byte left in `entrada` to `saida` (an ArquivoSaida or a GravacaoAtomica).
+template <class Saida> void CopiaConteudo(ArquivoEntrada& entrada, Saida& saida) {
+    std::string bloco(kBufferSaida, '\0');
+    while (const std::size_t n = entrada.Le(bloco.data(), bloco.size()))
+        saida.Escreve(std::string_view(bloco.data(), n));
+}
+
+} // namespace
+
 void MoveArquivo(const std::filesystem::path& origem, const std::filesystem::path& destino) {
     Sincroniza(origem);
     if (::rename(origem.c_str(), destino.c_str()) == 0) {
@@ -226,9 +237,7 @@ void MoveArquivo(const std::filesystem::path& origem, const std::filesystem::pat
     ArquivoEntrada entrada;
     entrada.Abre(origem);
     GravacaoAtomica copia(destino);
-    std::string bloco(kBufferSaida, '\0');
-    while (const std::size_t n = entrada.Le(bloco.data(), bloco.size()))
-        copia.Escreve(std::string_view(bloco.data(), n));
+    CopiaConteudo(entrada, copia);
     copia.Conclui();
     ::unlink(origem.c_str());
 }
@@ -239,9 +248,7 @@ void CopiaArquivo(const std::filesystem::path& origem, const std::filesystem::pa
     ArquivoSaida copia;
     copia.Cria(destino);
     try {
-        std::string bloco(kBufferSaida, '\0');
-        while (const std::size_t n = entrada.Le(bloco.data(), bloco.size()))
-            copia.Escreve(std::string_view(bloco.data(), n));
+        CopiaConteudo(entrada, copia);
         copia.Fecha();
     } catch (const ErroSistema&) {
         copia.Descarta();

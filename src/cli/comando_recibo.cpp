@@ -20,14 +20,9 @@
 namespace quivelar {
 
 SaidaRecibo ComandoRecibo(const OpcoesRecibo& opcoes, std::ostream& saida, std::ostream& erro) {
-#ifndef QUIVELAR_COM_JANELA
-    if (!opcoes.pdf.empty()) {
-        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF (--pdf).\n";
-        return SaidaRecibo::USO_INCORRETO;
-    }
-#endif
     const SaidaPedida saidas[] = {{"--pdf", opcoes.pdf}};
-    if (!SaidasAceitas(opcoes.midia, saidas, erro)) return SaidaRecibo::USO_INCORRETO;
+    if (PdfSemQt(!opcoes.pdf.empty(), "--pdf", erro) || !SaidasAceitas(opcoes.midia, saidas, erro))
+        return SaidaRecibo::USO_INCORRETO;
     InteracaoTerminal interacao(erro);
     RelogioSistema relogio;
     std::optional<Sessao> aberta;

@@ -19,12 +19,7 @@ SaidaRelatorio ComandoRelatorio(const OpcoesRelatorio& opcoes, std::ostream& err
         erro << "quivelar: indique o que gravar: --pdf SAIDA.pdf ou --texto SAIDA.txt.\n";
         return SaidaRelatorio::USO_INCORRETO;
     }
-#ifndef QUIVELAR_COM_JANELA
-    if (!opcoes.pdf.empty()) {
-        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF (--pdf).\n";
-        return SaidaRelatorio::USO_INCORRETO;
-    }
-#endif
+    if (PdfSemQt(!opcoes.pdf.empty(), "--pdf", erro)) return SaidaRelatorio::USO_INCORRETO;
     const SaidaPedida saidas[] = {{"--pdf", opcoes.pdf}, {"--texto", opcoes.texto}};
     if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return SaidaRelatorio::USO_INCORRETO;
     InteracaoTerminal interacao(erro);

@@ -123,13 +123,7 @@ bool GravaPdfs(Sessao& sessao, const OpcoesValidar& opcoes, std::ostream& erro) 
 } // namespace
 
 CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std::ostream& erro) {
-#ifndef QUIVELAR_COM_JANELA
-    if (PedePdf(opcoes)) {
-        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF "
-                "(--resumo, --criticas, --cfop, --gia).\n";
-        return CodigoSaida::USO_INCORRETO;
-    }
-#endif
+    if (PdfSemQt(PedePdf(opcoes), "--resumo, --criticas, --cfop, --gia", erro)) return CodigoSaida::USO_INCORRETO;
     const SaidaPedida saidas[] = {{"--resumo", opcoes.resumo_pdf},
                                   {"--criticas", opcoes.criticas_pdf},
                                   {"--cfop", opcoes.cfop_pdf},

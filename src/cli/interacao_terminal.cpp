@@ -4,8 +4,30 @@
 
 namespace quivelar {
 
+namespace {
+
+// Back to the start of the line, and the line cleared.
+constexpr std::string_view kApagaLinha = "\r\x1b[K";
+
+} // namespace
+
+void InteracaoTerminal::MostraProgresso(const QuadroProgresso& quadro) {
+    if (!linha_progresso_) return;
+    saida_erro_ << kApagaLinha << Cp1252ParaUtf8(quadro.legenda) << ' ' << quadro.porcentagem << '%';
+    saida_erro_.flush();
+    progresso_na_tela_ = true;
+}
+
+void InteracaoTerminal::ProgressoOcioso() {
+    if (!progresso_na_tela_) return;
+    saida_erro_ << kApagaLinha;
+    saida_erro_.flush();
+    progresso_na_tela_ = false;
+}
+
 Resposta InteracaoTerminal::Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
                                      Botoes botoes) {
+    ProgressoOcioso();
     saida_erro_ << "[" << Cp1252ParaUtf8(titulo) << "]\n";
     for (const auto& linha : linhas)
         saida_erro_ << Cp1252ParaUtf8(linha) << '\n';

@@ -7,9 +7,11 @@
 #include <map>
 #include <string>
 
+#include "cli/comando_conexao.h"
 #include "cli/comando_midia.h"
 #include "cli/comando_recibo.h"
 #include "cli/comando_relatorio.h"
+#include "cli/comando_transmitir.h"
 #include "cli/comando_validar.h"
 
 namespace quivelar {
@@ -63,6 +65,21 @@ int ExecutaLinhaComando(int argc, char** argv) {
     cmd_recibo->add_option("MIDIA", recibo.midia, "Mídia a abrir")->required();
     cmd_recibo->add_option("--pdf", recibo.pdf, "Grava o extrato da mídia neste arquivo PDF");
 
+    OpcoesTransmitir transmitir;
+    auto* cmd_transmitir = app.add_subcommand(
+        "transmitir", "Confere uma mídia (.amd) e a envia ao servidor do Estado (transmissao.ini ou "
+                      "QUIVELAR_SFTP_*); grava nela o protocolo e imprime o número do protocolo e o novo "
+                      "caminho da mídia.");
+    cmd_transmitir->add_option("MIDIA", transmitir.midia, "Mídia a transmitir")->required();
+    cmd_transmitir->add_flag("--sim", transmitir.sim, "Confirma o envio sem perguntar");
+    cmd_transmitir->add_option("--recibo", transmitir.recibo,
+                               "Depois do envio, grava o recibo (extrato da mídia) neste arquivo PDF");
+
+    auto* cmd_conexao = app.add_subcommand(
+        "testar-conexao",
+        "Conecta ao servidor do Estado (transmissao.ini ou QUIVELAR_SFTP_*) e diz se ele ainda "
+        "aceita esta versão do programa.");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -77,6 +94,9 @@ int ExecutaLinhaComando(int argc, char** argv) {
     if (cmd_relatorio->parsed()) status = static_cast<int>(ComandoRelatorio(relatorio, std::cerr));
     if (cmd_midia->parsed()) status = static_cast<int>(ComandoMidia(midia, std::cout, std::cerr));
     if (cmd_recibo->parsed()) status = static_cast<int>(ComandoRecibo(recibo, std::cout, std::cerr));
+    if (cmd_transmitir->parsed())
+        status = static_cast<int>(ComandoTransmitir(transmitir, std::cin, std::cout, std::cerr));
+    if (cmd_conexao->parsed()) status = static_cast<int>(ComandoTestarConexao(std::cout));
     // What a command prints is its result: a listing cut short (a full disk under the standard output) is
     // none.
     if (!std::cout.flush()) {

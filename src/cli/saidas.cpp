@@ -34,6 +34,18 @@ std::string ConfereSaidas(const std::filesystem::path& entrada, std::span<const 
     return {};
 }
 
+bool PdfSemQt(bool pedido, std::string_view opcoes, std::ostream& erro) {
+#ifdef QUIVELAR_COM_JANELA
+    (void)pedido, (void)opcoes, (void)erro;
+    return false;
+#else
+    if (pedido)
+        erro << "quivelar: esta versão foi compilada sem Qt e não grava relatórios em PDF (" << opcoes
+             << ").\n";
+    return pedido;
+#endif
+}
+
 bool SaidasAceitas(const std::filesystem::path& entrada, std::span<const SaidaPedida> saidas,
                    std::ostream& erro) {
     const std::string conflito = ConfereSaidas(entrada, saidas);

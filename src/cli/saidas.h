@@ -25,4 +25,8 @@ struct SaidaPedida {
 [[nodiscard]] bool SaidasAceitas(const std::filesystem::path& entrada, std::span<const SaidaPedida> saidas,
                                  std::ostream& erro);
 
+// Whether PDF files were asked for (`pedido`, by the options `opcoes`: "--pdf") from a program built without
+// Qt, which cannot write them; then the command's message says so on `erro`.
+[[nodiscard]] bool PdfSemQt(bool pedido, std::string_view opcoes, std::ostream& erro);
+
 } // namespace quivelar

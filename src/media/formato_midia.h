@@ -16,6 +16,10 @@ namespace quivelar {
 // The bytes before the archive: version, control header and the two records.
 inline constexpr std::size_t kTamanhoPrefixoMidia = 3 + kTamanhoCabecalhoControle + 2 * kColunasRegistro;
 inline constexpr std::size_t kTamanhoSomaMidia = 8;
+// Whether a file of `tamanho` bytes is long enough to hold a media's header and sum.
+[[nodiscard]] constexpr bool CabeMidia(std::uintmax_t tamanho) {
+    return tamanho >= kTamanhoPrefixoMidia + kTamanhoSomaMidia;
+}
 // `TamanhoMidia` holds the length of the media before its sum plus this.
 inline constexpr double kAcrescimoTamanhoMidia = 40;
 

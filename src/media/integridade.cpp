@@ -32,7 +32,7 @@ std::optional<CabecalhoMidia> ConfereIntegridade(const std::filesystem::path& mi
     const std::uintmax_t tamanho = std::filesystem::file_size(midia, erro);
     if (erro) throw ErroSistema(erro.value(), "Erro ao abrir '" + midia.string() + "': " + erro.message());
     // Shorter than a header and a sum: nothing there can be a media, whatever its last bytes hold.
-    if (tamanho < kTamanhoPrefixoMidia + kTamanhoSomaMidia) return std::nullopt;
+    if (!CabeMidia(tamanho)) return std::nullopt;
     const std::uintmax_t n = tamanho - kTamanhoSomaMidia;
 
     ArquivoEntrada entrada;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double kBordaEsquerda = 2;
 constexpr double kBordaDireita = 86;
-constexpr std::uint8_t kTransmitida = 2;
 
 // The line of the drawing cursor, rounded to a whole line.
 int LinhaDoCursor(const Canvas& alvo) {
@@ -22,7 +21,7 @@ int LinhaDoCursor(const Canvas& alvo) {
 } // namespace
 
 std::string TextoRemessa(const CabecalhoControle& controle) {
-    if (controle.situacao_remessa != kTransmitida) return "- ARQUIVO/MIDIA PENDENTE DE ENTREGA.";
+    if (controle.situacao_remessa != kRemessaTransmitida) return "- ARQUIVO/MIDIA PENDENTE DE ENTREGA.";
     std::string data_hora = controle.data_hora_remessa;
     data_hora.resize(19, ' ');
     return "- Midia transmitida via internet para " + std::string(SemBrancos(controle.destino_remessa)) +

@@ -13,6 +13,10 @@
 #include "app/recibo_midia.h"
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
+#include "transmission/cliente_libssh.h"
+#include "transmission/protocolo.h"
+#include "transmission/teste_conexao.h"
+#include "transmission/transmite_midia.h"
 #include "ui/controles.h"
 #include "ui/janela_ajuda.h"
 #include "ui/resultados.h"
@@ -162,13 +166,12 @@ void JanelaPrincipal::CriaControles() {
         return conteudo_->findChild<BotaoComando*>(QString::fromLatin1(nome));
     };
     connect(botao("Command1"), &QPushButton::clicked, this, &JanelaPrincipal::ValidaArquivoEscolhido);
+    connect(botao("Command2"), &QPushButton::clicked, this, &JanelaPrincipal::TransmiteMidiaEscolhida);
     connect(botao("Command5"), &QPushButton::clicked, this, &JanelaPrincipal::VisualizaReciboMidia);
     connect(botao("Command3"), &QPushButton::clicked, this, &JanelaPrincipal::VisualizaArquivoRelatorio);
     connect(botao("Command18"), &QPushButton::clicked, this, &JanelaPrincipal::AbreAjuda);
+    connect(botao("Command7"), &QPushButton::clicked, this, &JanelaPrincipal::TestaConexao);
     connect(botao("Command19"), &QPushButton::clicked, this, &QWidget::close);
-    // Their workflows are not in this version yet.
-    for (const char* nome : {"Command2", "Command7"})
-        botao(nome)->setEnabled(false);
 }
 
 void JanelaPrincipal::ExecutaComando(const std::function<void()>& comando) {
@@ -189,7 +192,32 @@ void JanelaPrincipal::ExecutaComando(const std::function<void()>& comando) {
 void JanelaPrincipal::ValidaArquivoEscolhido() {
     ExecutaComando([this] {
         const auto arquivo = EscolheArquivoTexto(sessao_);
-        if (!arquivo.empty() && ValidaArquivoTexto(sessao_, arquivo)) mostra_resultados_(sessao_, this);
+        if (arquivo.empty() || !ValidaArquivoTexto(sessao_, arquivo)) return;
+        const auto midia = mostra_resultados_(sessao_, this);
+        if (midia.empty()) return;
+        sessao_.progresso.Processando(0, Processo::OCIOSO);
+        Transmite(midia);
+    });
+}
+
+void JanelaPrincipal::TransmiteMidiaEscolhida() {
+    ExecutaComando([this] {
+        const auto midia = EscolheMidia(sessao_);
+        if (!midia.empty()) Transmite(midia);
+    });
+}
+
+void JanelaPrincipal::Transmite(const std::filesystem::path& midia) {
+    ClienteLibssh cliente;
+    const MeiosTransmissao meios{cliente, AmbienteProcesso, PerguntaPorMensagem(interacao_),
+                                 [this](Sessao& s) { mostra_relatorio_(s, this); }, SorteiaInstancia()};
+    (void)TransmiteMidia(sessao_, meios, midia);
+}
+
+void JanelaPrincipal::TestaConexao() {
+    ExecutaComando([this] {
+        ClienteLibssh cliente;
+        (void)ConsVersao(cliente, sessao_.pastas, AmbienteProcesso, interacao_);
     });
 }
 

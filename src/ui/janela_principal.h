@@ -15,7 +15,8 @@
 namespace quivelar {
 
 // Shows the results window of the session's last validation, modal over the main window, until it is closed.
-using MostraResultadosValidacao = std::function<void(Sessao&, QWidget*)>;
+// The media made there that is to be transmitted now, or empty.
+using MostraResultadosValidacao = std::function<std::filesystem::path(Sessao&, QWidget*)>;
 // Shows the session's current report, opened from a report file or a media, modal over the main window.
 using MostraRelatorioAberto = std::function<void(Sessao&, QWidget*)>;
 
@@ -37,8 +38,13 @@ public:
     // Whether a command is running (the window's controls are disabled meanwhile).
     [[nodiscard]] bool Ocupada() const { return ocupada_; }
 
-    // Command1: chooses a text file, validates it and shows its results.
+    // Command1: chooses a text file, validates it and shows its results; a media made there and to be
+    // transmitted now is transmitted then.
     void ValidaArquivoEscolhido();
+    // Command2: chooses a media and transmits it.
+    void TransmiteMidiaEscolhida();
+    // Command7: the connection test.
+    void TestaConexao();
     // Command5: chooses a media and shows its extract.
     void VisualizaReciboMidia();
     // Command3: chooses a report file and shows it.
@@ -57,6 +63,8 @@ private:
     // Runs a command with the window disabled and the general error handler; hides the progress display
     // after.
     void ExecutaComando(const std::function<void()>& comando);
+    // The transmission of `midia`, inside a running command.
+    void Transmite(const std::filesystem::path& midia);
 
     QWidget* conteudo_; // every control but the progress display
     PainelProgresso* painel_;

@@ -162,16 +162,18 @@ void JanelaResultados::ResumoCFOP() {
 }
 
 void JanelaResultados::GeraMidia() {
-    ExecutaComando([this] { CriaMidia(sessao_, *progresso_); });
+    ExecutaComando([this] { midia_transmitir_ = CriaMidia(sessao_, *progresso_); });
+    if (!midia_transmitir_.empty()) accept();
 }
 
 void JanelaResultados::ResumoGIA() {
     ExecutaComando([this] { PreparaRelatorio(sessao_, 7, mostra_); });
 }
 
-void MostraResultados(Sessao& sessao, QWidget* pai) {
+std::filesystem::path MostraResultados(Sessao& sessao, QWidget* pai) {
     JanelaResultados janela(sessao, pai);
     janela.exec();
+    return janela.MidiaATransmitir();
 }
 
 } // namespace quivelar

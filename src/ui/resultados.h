@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <filesystem>
 #include <functional>
 
 #include "app/relatorios.h"
@@ -30,8 +31,10 @@ public:
     void ResumoCFOP();
     // Command5, "Resumo GIA": enabled for four-digit CFOP codes or a period from 2003.
     void ResumoGIA();
-    // Command3, "Gerar Arquivo/Midia".
+    // Command3, "Gerar Arquivo/Midia". A media the person asked to transmit now closes the window.
     void GeraMidia();
+    // The media to transmit now, once the window closed after its creation; empty otherwise.
+    [[nodiscard]] const std::filesystem::path& MidiaATransmitir() const { return midia_transmitir_; }
 
     [[nodiscard]] PainelProgresso& PainelMidia() { return *progresso_; }
 
@@ -46,9 +49,11 @@ private:
     QRadioButton* rejeicoes_ = nullptr;
     QRadioButton* advertencias_ = nullptr;
     PainelProgresso* progresso_ = nullptr;
+    std::filesystem::path midia_transmitir_;
 };
 
-// Shows the results of the session's last validation, modal over `pai`, until the window is closed.
-void MostraResultados(Sessao& sessao, QWidget* pai);
+// Shows the results of the session's last validation, modal over `pai`, until the window is closed. The media
+// made there that is to be transmitted now, or empty.
+[[nodiscard]] std::filesystem::path MostraResultados(Sessao& sessao, QWidget* pai);
 
 } // namespace quivelar

@@ -45,10 +45,11 @@ struct FluxoMidia : ::testing::Test {
 
     std::filesystem::path NaPastaMidias(const std::string& nome) const { return sessao.pastas.midias / nome; }
 
-    // Makes the media of the validated file, saved at `destino` (a cancel when empty).
-    void Cria(const std::filesystem::path& destino) {
+    // Makes the media of the validated file, saved at `destino` (a cancel when empty); the media to transmit
+    // now.
+    std::filesystem::path Cria(const std::filesystem::path& destino) {
         interacao.arquivos.push_back(destino);
-        CriaMidia(sessao, exibicao);
+        return CriaMidia(sessao, exibicao);
     }
 
     const Linhas& UltimaMensagem() const { return interacao.mensagens.back().linhas; }
@@ -66,7 +67,7 @@ struct FluxoMidia : ::testing::Test {
 TEST_F(FluxoMidia, SavedUnderTheProposedNameThenTheTransmissionAsked) {
     Valida(teste::ArquivoAceito());
     const auto midia = NaPastaMidias("TV_1234567850_261101_261130.amd");
-    Cria(midia);
+    EXPECT_EQ(Cria(midia), std::filesystem::path()) << "No: nothing to transmit";
 
     ASSERT_EQ(interacao.pedidos_gravacao.size(), 1u);
     const PedidoArquivo& pedido = interacao.pedidos_gravacao[0];

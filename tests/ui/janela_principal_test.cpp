@@ -49,6 +49,7 @@ protected:
                                                           resultados.push_back(&sessao);
                                                           EXPECT_EQ(pai, janela.get());
                                                           if (ao_mostrar_resultados) ao_mostrar_resultados();
+                                                          return midia_a_transmitir;
                                                       });
         nova->show();
         return nova;
@@ -82,6 +83,8 @@ protected:
     // The sessions whose results were shown, and what to do while they are.
     std::vector<Sessao*> resultados;
     std::function<void()> ao_mostrar_resultados;
+    // What the results window answers: the media made there to transmit now.
+    std::filesystem::path midia_a_transmitir;
 };
 
 std::string ArquivoValido() {
@@ -116,14 +119,13 @@ TEST_F(JanelaPrincipalTest, CaptionsAtStart) {
         const char* legenda;
         bool habilitado;
     };
-    for (const auto& c :
-         {Comando{"Command1", "Validar Arquivo Texto e Gerar Midia do Quivelar", true},
-          {"Command2", "Transmitir Midia do Quivelar via Internet", false},
-          {"Command5", "Visualizar Recibo de  Midia", true},
-          {"Command3", "Visualizar Arquivo Relatorio", true},
-          {"Command7", "Teste sua conexão e verifique se esta versão é a mais recente", false},
-          {"Command18", "Ajuda", true},
-          {"Command19", "Encerrar", true}}) {
+    for (const auto& c : {Comando{"Command1", "Validar Arquivo Texto e Gerar Midia do Quivelar", true},
+                          {"Command2", "Transmitir Midia do Quivelar via Internet", true},
+                          {"Command5", "Visualizar Recibo de  Midia", true},
+                          {"Command3", "Visualizar Arquivo Relatorio", true},
+                          {"Command7", "Teste sua conexão e verifique se esta versão é a mais recente", true},
+                          {"Command18", "Ajuda", true},
+                          {"Command19", "Encerrar", true}}) {
         auto* botao = Filho<QPushButton>(c.nome);
         EXPECT_EQ(botao->text(), QString::fromUtf8(c.legenda));
         EXPECT_EQ(botao->isEnabled(), c.habilitado) << c.nome;
@@ -250,7 +252,6 @@ TEST_F(JanelaPrincipalTest, WindowIsDisabledWhileAFileIsValidated) {
     EXPECT_EQ(janela->Progresso().Legenda().toStdString(), "Validando " + arquivo.string() + " . . .");
     EXPECT_FALSE(janela->Progresso().Ativo()); // hidden again at the end
     EXPECT_TRUE(Filho<QPushButton>("Command1")->isEnabled());
-    EXPECT_FALSE(Filho<QPushButton>("Command2")->isEnabled());
 }
 
 TEST_F(JanelaPrincipalTest, ValidatedFileOpensTheResultsWindowOverTheMainWindow) {

@@ -1,6 +1,6 @@
 // The media commands of the windows: "Gerar Arquivo/Midia" of the results window, enabled for a file without
-// rejections, with its own progress display; "Visualizar Recibo de  Midia" of the main window, which shows
-// the extract of the media chosen over the main window.
+// rejections, with its own progress display, closing the window for a media to transmit now; "Visualizar
+// Recibo de  Midia" of the main window, which shows the extract of the media chosen over the main window.
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -39,6 +39,15 @@ TEST(GeraMidia, ResultsWindowMakesTheMediaOfAnAcceptedFile) {
     EXPECT_EQ(janela.PainelMidia().Porcentagem(), QStringLiteral("100%"));
     EXPECT_FALSE(janela.PainelMidia().Ativo());
     EXPECT_TRUE(janela.isEnabled());
+    EXPECT_EQ(janela.MidiaATransmitir(), std::filesystem::path());
+
+    // "Transmitir a mídia via internet agora?" Yes: the window closes and gives the media to transmit.
+    const auto agora = sessao.pastas.midias / "agora.amd";
+    interacao.arquivos.push_back(agora);
+    interacao.respostas.push_back(Resposta::SIM);
+    comando->click();
+    EXPECT_EQ(janela.MidiaATransmitir(), agora);
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
 }
 
 TEST(VisualizaReciboMidia, MainWindowShowsTheExtractOfTheChosenMedia) {

@@ -15,6 +15,9 @@ inline constexpr std::size_t kTamanhoCabecalhoControle = 276;
 inline constexpr std::size_t kTamanhoCabecalhoRelatorio = 868;
 inline constexpr std::string_view kVersaoFormato = "52 ";
 
+// The transmission mark (`situacao_remessa`) of a media sent to the state's server.
+inline constexpr std::uint8_t kRemessaTransmitida = 2;
+
 // Texts are Windows-1252 and are cut or blank-padded to their width when written.
 struct CabecalhoControle {
     std::string assinatura;          // 8: "quivelar"
