@@ -68,6 +68,11 @@ mede() {
   rss=$(awk -F': ' '/Maximum resident set size/ { print $2 }' "$trabalho/time.txt")
 }
 
+# The median of the times given.
+mediana_dos() {
+  printf '%s\n' "$@" | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }'
+}
+
 # `repeticoes` runs: sets `mediana` (the median time), `maior_rss` (the highest peak memory) and `saida` (the
 # first exit code other than zero, else zero).
 mediana_de() {
@@ -80,7 +85,26 @@ mediana_de() {
     if ((pior == 0)); then pior=$saida; fi
   done
   saida=$pior
-  mediana=$(printf '%s\n' "${tempos[@]}" | sort -g | awk '{ t[NR] = $1 } END { print t[int((NR + 1) / 2)] }')
+  mediana=$(mediana_dos "${tempos[@]}")
+}
+
+# `repeticoes` rounds of `wc -l` and of the validation of `$arquivo`, one after the other, so that both meet the
+# same moments of a machine whose speed varies: sets `tempo_wc`, and `mediana`, `maior_rss` and `saida` of the
+# validation as mediana_de does.
+mede_contra_wc() {
+  local tempos_wc=() tempos=() i pior=0
+  maior_rss=0
+  for ((i = 0; i < repeticoes; i++)); do
+    mede wc -l "$arquivo" >/dev/null
+    tempos_wc+=("$tempo")
+    mede env QUIVELAR_HOME="$trabalho/home" "$quivelar" validar "$arquivo" >/dev/null
+    tempos+=("$tempo")
+    if ((rss > maior_rss)); then maior_rss=$rss; fi
+    if ((pior == 0)); then pior=$saida; fi
+  done
+  saida=$pior
+  tempo_wc=$(mediana_dos "${tempos_wc[@]}")
+  mediana=$(mediana_dos "${tempos[@]}")
 }
 
 carga_inicio=$(cut -d' ' -f1 /proc/loadavg)
@@ -96,10 +120,7 @@ for caso in "${casos[@]}"; do
   sync "$arquivo" # its writing back to disk does not run into the timings
   linhas=$(wc -l <"$arquivo") # also warms the page cache
 
-  mediana_de wc -l "$arquivo" >/dev/null
-  tempo_wc=$mediana
-
-  mediana_de env QUIVELAR_HOME="$trabalho/home" "$quivelar" validar "$arquivo" >/dev/null
+  mede_contra_wc
   tempo_validar[$caso]=$mediana
   [ "$saida" -eq 0 ] ||
     echo "medir.sh: o arquivo $perfil de $n linhas não foi aceito sem advertências (saída $saida)" >&2
@@ -161,7 +182,8 @@ relatorio=$(
   echo "## $(date -u '+%Y-%m-%d %H:%M UTC'), commit $commit$alteracoes"
   echo
   echo "Máquina: $processador, $(nproc) núcleos; carga média (1 min) $carga_inicio no início, $carga_fim no fim." \
-    "Build Release; cada tempo é a mediana de $repeticoes_validacao execuções, a memória a maior delas;" \
+    "Build Release; cada tempo é a mediana de $repeticoes_validacao execuções (\`wc -l\` e a validação" \
+    "alternados), a memória a maior delas;" \
     "arquivos válidos do gerador (semente $semente), um por mistura de registros (--perfil)."
   echo
   echo "| Mistura | Linhas | MB | gerar (s) | wc -l (s) | validar (s) | validar ÷ wc | linhas/s | RSS máximo (MB) | saída | na meta |"

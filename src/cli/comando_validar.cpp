@@ -123,7 +123,8 @@ bool GravaPdfs(Sessao& sessao, const OpcoesValidar& opcoes, std::ostream& erro) 
 } // namespace
 
 CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida, std::ostream& erro) {
-    if (PdfSemQt(PedePdf(opcoes), "--resumo, --criticas, --cfop, --gia", erro)) return CodigoSaida::USO_INCORRETO;
+    if (PdfSemQt(PedePdf(opcoes), "--resumo, --criticas, --cfop, --gia", erro))
+        return CodigoSaida::USO_INCORRETO;
     const SaidaPedida saidas[] = {{"--resumo", opcoes.resumo_pdf},
                                   {"--criticas", opcoes.criticas_pdf},
                                   {"--cfop", opcoes.cfop_pdf},

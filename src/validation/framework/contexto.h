@@ -19,9 +19,9 @@
 #include "validation/framework/esteira_linhas.h"
 #include "validation/framework/indices_validacao.h"
 #include "validation/framework/leitor_linhas.h"
-#include "validation/framework/soma_controle.h"
 #include "validation/framework/ordem.h"
 #include "validation/framework/registro.h"
+#include "validation/framework/soma_controle.h"
 
 namespace quivelar {
 

@@ -14,8 +14,8 @@ LinhaPreparada* EsteiraLinhas::Lote(std::size_t slot) const {
     return linhas_.get() + slot * kLinhasPorLote;
 }
 
-void EsteiraLinhas::Abre(const std::filesystem::path& caminho, Geracao geracao, const IndicesValidacao& indices,
-                         bool paralela) {
+void EsteiraLinhas::Abre(const std::filesystem::path& caminho, Geracao geracao,
+                         const IndicesValidacao& indices, bool paralela) {
     Fecha();
     leitor_.Abre(caminho);
     preparador_ = std::make_unique<PreparadorLinhas>(geracao, indices);

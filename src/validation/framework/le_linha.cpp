@@ -14,7 +14,8 @@ namespace {
 
 // The percentage of the run the progress shows when `lidas` of the file's `total` lines were read.
 int PorcentagemLida(std::int64_t lidas, std::int32_t total) {
-    return static_cast<int>(std::nearbyint(10.0 + static_cast<double>(lidas) * 90.0 / static_cast<double>(total)));
+    return static_cast<int>(
+        std::nearbyint(10.0 + static_cast<double>(lidas) * 90.0 / static_cast<double>(total)));
 }
 
 // The first line after `lidas` at which the percentage is no longer `porcentagem` (it only grows).

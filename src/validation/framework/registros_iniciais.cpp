@@ -38,8 +38,7 @@ bool ValidaRegistrosIniciais(ContextoValidacao& ctx) {
     }
     ctx.numero_linha = 0;
     ctx.linha_proxima_porcentagem = 0;
-    ctx.linhas.Abre(ctx.arquivo_trabalho, ctx.geracao, ctx.indices,
-                    ctx.ambiente.preparacao_paralela);
+    ctx.linhas.Abre(ctx.arquivo_trabalho, ctx.geracao, ctx.indices, ctx.ambiente.preparacao_paralela);
 
     LeLinha(ctx);
     if (ctx.TipoAtual() != "10") {

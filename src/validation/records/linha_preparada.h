@@ -1,7 +1,8 @@
 // What the reading stage works out for each line before the main pass reaches it: the line's 126 columns, the
 // results of its record rule's field checks (the `...Lida` structs, which read only the line and the type-10
-// record), the product its item names, what it adds to the month sums, and its order key. Nothing here reads or writes the
-// state of the run, so the lines may be prepared on another thread, ahead of the rules that use them.
+// record), the product its item names, what it adds to the month sums, and its order key. Nothing here reads
+// or writes the state of the run, so the lines may be prepared on another thread, ahead of the rules that use
+// them.
 #pragma once
 
 #include <array>

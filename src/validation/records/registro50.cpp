@@ -46,9 +46,10 @@ Nota50Lida::Nota50Lida(const ContextoCampos& campos, const Registro& registro)
       c_cnpj(ValidaCNPJ(campos, cnpj, cpf_repetido)), i_ie(ValidaIE(campos, ie, uf)),
       vt(ValidaValor(valor_total)), bc(ValidaValor(base)), ic(ValidaValor(icms)),
       f_cfop(ValidaCFOP(campos.geracao, Texto(cfop), data, formato_cfop)), d_data(ValidaData(campos, data)),
-      n_numero(ValidaNumero(Texto(numero))), s_serie(ValidaSerie(serie)), u_uf(ValidaUF(campos, uf)),
-      digitos_valores{Codigo(ValidaDigitos(base)), Codigo(ValidaDigitos(icms)),
-                      Codigo(ValidaDigitos(r.Campo(96, 13))), Codigo(ValidaDigitos(r.Campo(109, 13)))},
+      n_numero(ValidaNumero(Texto(numero))), s_serie(ValidaSerie(serie)),
+      u_uf(ValidaUF(campos, uf)), digitos_valores{Codigo(ValidaDigitos(base)), Codigo(ValidaDigitos(icms)),
+                                                  Codigo(ValidaDigitos(r.Campo(96, 13))),
+                                                  Codigo(ValidaDigitos(r.Campo(109, 13)))},
       digitos_aliquota(Codigo(ValidaDigitos(aliquota))), v_isento(Codigo(ValidaValor(r.Campo(96, 13)))),
       v_outras(Codigo(ValidaValor(r.Campo(109, 13)))) {}
 
