@@ -12,10 +12,13 @@ namespace quivelar {
 
 namespace {
 
-// The percentage of the run the progress shows when `lidas` of the file's `total` lines were read.
+// The percentage of the run the progress shows when `lidas` of the file's `total` lines were read (past 100
+// for the lines of a file that grew after the pre-read, up to the largest int).
 int PorcentagemLida(std::int64_t lidas, std::int32_t total) {
-    return static_cast<int>(
-        std::nearbyint(10.0 + static_cast<double>(lidas) * 90.0 / static_cast<double>(total)));
+    constexpr int kMaior = std::numeric_limits<int>::max();
+    const double porcentagem =
+        std::nearbyint(10.0 + static_cast<double>(lidas) * 90.0 / static_cast<double>(total));
+    return porcentagem < kMaior ? static_cast<int>(porcentagem) : kMaior;
 }
 
 // The first line after `lidas` at which the percentage is no longer `porcentagem` (it only grows).
