@@ -13,8 +13,11 @@
 
 namespace quivelar {
 
+// Where the control header starts, after the format version.
+inline constexpr std::size_t kInicioCabecalhoMidia = kVersaoFormato.size();
 // The bytes before the archive: version, control header and the two records.
-inline constexpr std::size_t kTamanhoPrefixoMidia = 3 + kTamanhoCabecalhoControle + 2 * kColunasRegistro;
+inline constexpr std::size_t kTamanhoPrefixoMidia =
+    kInicioCabecalhoMidia + kTamanhoCabecalhoControle + 2 * kColunasRegistro;
 inline constexpr std::size_t kTamanhoSomaMidia = 8;
 // Whether a file of `tamanho` bytes is long enough to hold a media's header and sum.
 [[nodiscard]] constexpr bool CabeMidia(std::uintmax_t tamanho) {

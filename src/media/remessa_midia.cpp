@@ -22,8 +22,7 @@ void GravaRemessaMidia(const std::filesystem::path& midia, const CabecalhoContro
     std::error_code erro;
     const std::uintmax_t tamanho = std::filesystem::file_size(midia, erro);
     if (erro) throw ErroSistema(erro.value(), "Erro ao abrir '" + midia.string() + "': " + erro.message());
-    if (tamanho < kTamanhoPrefixoMidia + kTamanhoSomaMidia)
-        throw ErroSistema(EINVAL, "'" + midia.string() + "' is too short to be a media");
+    if (!CabeMidia(tamanho)) throw ErroSistema(EINVAL, "'" + midia.string() + "' is too short to be a media");
     ArquivoEntrada entrada;
     entrada.Abre(midia);
     GravacaoAtomica saida(midia);
@@ -38,12 +37,14 @@ void GravaRemessaMidia(const std::filesystem::path& midia, const CabecalhoContro
             static_cast<std::size_t>(std::min<std::uint64_t>(bloco.size(), fim - posicao));
         const std::size_t lidos = entrada.Le(bloco.data(), pedir);
         if (lidos == 0) throw ErroSistema(EIO, "'" + midia.string() + "' ended while it was read");
-        // The control header lies at bytes 3 to 278 (from 0); a block may hold any part of it.
-        for (std::size_t i = 0; i < novo.size(); ++i) {
-            const std::uint64_t alvo = 3 + i;
-            if (alvo >= posicao && alvo < posicao + lidos)
-                bloco[static_cast<std::size_t>(alvo - posicao)] = novo[i];
-        }
+        // The control header follows the format version; a block may hold any part of it.
+        const std::uint64_t de = std::max<std::uint64_t>(posicao, kInicioCabecalhoMidia);
+        const std::uint64_t ate =
+            std::min<std::uint64_t>(posicao + lidos, kInicioCabecalhoMidia + novo.size());
+        if (de < ate)
+            std::copy(novo.begin() + static_cast<std::ptrdiff_t>(de - kInicioCabecalhoMidia),
+                      novo.begin() + static_cast<std::ptrdiff_t>(ate - kInicioCabecalhoMidia),
+                      bloco.begin() + static_cast<std::ptrdiff_t>(de - posicao));
         const std::string_view parte(bloco.data(), lidos);
         soma += SomaBytes(parte);
         saida.Escreve(parte);
