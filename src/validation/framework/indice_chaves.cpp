@@ -42,10 +42,8 @@ std::size_t ArredondaA4(std::size_t n) {
 } // namespace
 
 void ChaveIndice::Acrescenta(std::string_view parte) {
-    // Byte by byte: the pieces are a few characters each.
     const std::size_t n = std::min(parte.size(), kLarguraMaxima - tamanho_);
-    for (std::size_t i = 0; i < n; ++i)
-        texto_[tamanho_ + i] = parte[i];
+    std::copy_n(parte.data(), n, texto_.data() + tamanho_);
     tamanho_ += n;
 }
 
@@ -82,18 +80,22 @@ std::uint64_t IndiceChaves::Hash(std::size_t largura, const unsigned char* bytes
     return Mistura(h);
 }
 
-ChaveNormalizada::ChaveNormalizada(std::size_t largura, const ChaveIndice& chave)
+ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
     : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)) {
-    // The key's text is blank-padded to the maximum width: the whole of it, then zeros past the width to the
-    // end of its last word.
-    static_assert(sizeof bytes_ == sizeof chave.texto_);
-    std::memcpy(bytes_.data(), chave.texto_.data(), sizeof bytes_);
+    // A word at a time: the whole words of the text as they are, then the last ones blank-padded to the
+    // width and zero-filled past it.
     const std::size_t palavras = (largura_ + 7) / 8;
-    for (std::size_t i = largura_; i < palavras * 8; ++i)
-        bytes_[i] = 0;
+    const std::size_t inteiras = std::min(chave.size(), largura_) / 8;
     for (std::size_t i = 0; i < palavras; ++i) {
         std::uint64_t w;
-        std::memcpy(&w, bytes_.data() + i * 8, sizeof w);
+        if (i < inteiras) {
+            std::memcpy(&w, chave.data() + i * 8, sizeof w);
+        } else {
+            std::array<unsigned char, 8> b{};
+            for (std::size_t j = 0, k = i * 8; j < 8 && k < largura_; ++j, ++k)
+                b[j] = k < chave.size() ? static_cast<unsigned char>(chave[k]) : ' ';
+            std::memcpy(&w, b.data(), sizeof w);
+        }
         w = MaiusculasPalavra(w);
         std::memcpy(bytes_.data() + i * 8, &w, sizeof w);
     }

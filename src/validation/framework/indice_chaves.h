@@ -48,9 +48,10 @@ class IndiceChaves;
 // than the one that uses the index.
 class ChaveNormalizada {
 public:
-    ChaveNormalizada(std::size_t largura, const ChaveIndice& chave);
-    ChaveNormalizada(std::size_t largura, std::string_view chave)
-        : ChaveNormalizada(largura, ChaveIndice{chave}) {}
+    // `chave` is blank-padded to `largura`, or cut to it.
+    ChaveNormalizada(std::size_t largura, std::string_view chave);
+    ChaveNormalizada(std::size_t largura, const ChaveIndice& chave)
+        : ChaveNormalizada(largura, std::string_view(chave.texto_.data(), chave.texto_.size())) {}
 
     [[nodiscard]] std::size_t Largura() const { return largura_; }
     [[nodiscard]] const unsigned char* Bytes() const { return bytes_.data(); }
