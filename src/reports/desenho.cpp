@@ -27,15 +27,20 @@ void ImprimeNegrito(Canvas& alvo, double x, double y, std::string_view texto, Fi
 
 namespace {
 
-// Prints `texto` fitted by `cabe` (ajuste_texto.h) at the x that `x_de` gives for the fitted text, with the
-// line ending as `fim` says, then restores the font size.
+// Prints `texto` fitted by `cabe` (ajuste_texto.h) at the x that `x_de` gives for the fitted text, then
+// restores the font size.
 template <class XDe>
-void ImprimeAjustado(Canvas& alvo, double y, std::string_view texto, const CabeNoLugar& cabe, XDe&& x_de,
-                     FimItem fim = FimItem::FIM_LINHA) {
+void ImprimeAjustado(Canvas& alvo, double y, std::string_view texto, const CabeNoLugar& cabe, XDe&& x_de) {
     const double tamanho = alvo.TamanhoFonte();
     const std::string ajustado = AjustaTexto(alvo, texto, cabe);
-    ImprimeEm(alvo, x_de(ajustado), y, ajustado, fim);
+    ImprimeEm(alvo, x_de(ajustado), y, ajustado);
     alvo.DefineTamanhoFonte(tamanho);
+}
+
+// A number's digits (perhaps cut) as a number prints them: a blank in the place of the sign unless they
+// start with "-", and a blank after them.
+std::string NumeroComDigitos(const std::string& digitos) {
+    return (!digitos.empty() && digitos.front() == '-' ? "" : " ") + digitos + " ";
 }
 
 } // namespace
@@ -59,9 +64,7 @@ void ImprimeContagemADireita(Canvas& alvo, double borda, double proxima_coluna, 
         AjustaTexto(alvo, DigitosNumero(numero), [&](std::string_view d, double folga) {
             return fim - alvo.LarguraTexto(d) + alvo.LarguraTexto(" ") >= borda + folga;
         });
-    const std::string texto = TextoNumero(numero);
-    const std::string impresso = digitos == DigitosNumero(numero) ? texto : texto.front() + digitos + " ";
-    ImprimeEm(alvo, fim - alvo.LarguraTexto(digitos), y, impresso);
+    ImprimeEm(alvo, fim - alvo.LarguraTexto(digitos), y, NumeroComDigitos(digitos));
     alvo.DefineTamanhoFonte(tamanho);
 }
 
@@ -74,8 +77,7 @@ void ImprimeNumeroCentrado(Canvas& alvo, double borda_esquerda, double borda_dir
             const double inicio = x(d) + alvo.LarguraTexto(" ");
             return inicio >= borda_esquerda + folga && inicio + alvo.LarguraTexto(d) <= borda_direita - folga;
         });
-    const std::string texto = TextoNumero(numero);
-    ImprimeEm(alvo, x(digitos), y, digitos == DigitosNumero(numero) ? texto : texto.front() + digitos + " ");
+    ImprimeEm(alvo, x(digitos), y, NumeroComDigitos(digitos));
     alvo.DefineTamanhoFonte(tamanho);
 }
 

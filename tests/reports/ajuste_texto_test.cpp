@@ -41,6 +41,8 @@ TEST(Celula, TextsThatDoNotFitAreDrawnSmallerThenCut) {
         // The digits of a count keep their place one blank past the amounts' edge, blanks in the font found.
         {"count", [](Canvas& c) { ImprimeContagemADireita(c, 6, 12, 1, 2000000); },
          "texto  5.62 1.00  5.75  \" 2000000 \""},
+        {"negative count", [](Canvas& c) { ImprimeContagemADireita(c, 6, 12, 1, -3); },
+         "texto  8.50 1.00  8.25  \"-3 \""},
         {"count cut", [](Canvas& c) { ImprimeContagemADireita(c, 9, 12, 1, 2000000); },
          "texto  9.05 1.00  4.00  \" 20… \""},
         {"centred", [](Canvas& c) { ImprimeNumeroCentrado(c, 13, 19, 16, 1, 1234567); },
