@@ -60,6 +60,13 @@ void SalvaTexto(Sessao& sessao) {
     Grava(sessao, [&] { GravaTextoCriticas(destino, sessao.relatorio.fonte, sessao.dados); });
 }
 
+void SalvaPdf(Sessao& sessao, const GravaPdf& grava) {
+    const auto destino = EscolheDestino(sessao, FormaPdf(sessao.relatorio.tipo));
+    if (destino.empty()) return;
+    if (const std::string erro = grava(destino); !erro.empty())
+        MostraErroInesperado(sessao.interacao, 0, Utf8ParaCp1252(erro));
+}
+
 std::filesystem::path EscolheRelatorio(Sessao& sessao) {
     return EscolheArquivoNaPasta(sessao.interacao, kFiltroRelatorios, sessao.pastas.relatorios);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "app/relatorios.h"
 #include "app/sessao.h"
@@ -22,6 +24,13 @@ void SalvaRelatorio(Sessao& sessao);
 // "Salvar como Texto" (`SalvaTexto`), for the critique reports: the same with texto1.txt, ... and the plain
 // text listing of the findings.
 void SalvaTexto(Sessao& sessao);
+
+// "Salvar como PDF": asks for a file in the reports location, proposing the first free default name of the
+// report's kind (Resumo1.pdf, Criticas1.pdf, ..., CFOP1.pdf, GIA1.pdf), and has `grava` write every page of
+// the current report there. Cancelling ends the command silently; what `grava` returns as gone wrong (UTF-8)
+// is shown as an unexpected error.
+using GravaPdf = std::function<std::string(const std::filesystem::path& destino)>;
+void SalvaPdf(Sessao& sessao, const GravaPdf& grava);
 
 // The report-file chooser (`EscolheRelatorio`): the chosen path, which also becomes the reports location;
 // empty on cancel and, after "ARQUIVO NÃO ENCONTRADO", when no file exists there.

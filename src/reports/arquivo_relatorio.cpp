@@ -124,6 +124,15 @@ FormaArquivo FormaTexto() {
     return {"arquivo texto", "texto", "txt"};
 }
 
+FormaArquivo FormaPdf(TipoRelatorio tipo) {
+    FormaArquivo forma{"documento PDF", "", "pdf"};
+    if (const auto arquivo = FormaArquivoDe(tipo))
+        forma.base = arquivo->base;
+    else
+        forma.base = tipo == TipoRelatorio::GIA ? "GIA" : "CFOP";
+    return forma;
+}
+
 std::string FiltroArquivo(const FormaArquivo& forma) {
     const std::string extensao(forma.extensao);
     return std::string(forma.descricao) + " (*." + extensao + ")|*." + extensao +

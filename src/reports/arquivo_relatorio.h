@@ -42,6 +42,8 @@ struct FormaArquivo {
 [[nodiscard]] std::optional<FormaArquivo> FormaArquivoDe(TipoRelatorio tipo);
 // The plain-text listing of a critique report.
 [[nodiscard]] FormaArquivo FormaTexto();
+// The pages of a report of `tipo` as a PDF document: the base of its report files, or "CFOP" and "GIA".
+[[nodiscard]] FormaArquivo FormaPdf(TipoRelatorio tipo);
 
 // The chooser filter of a form: description + " (*.ext)|*.ext|todos os arquivos (*.*)|*.*".
 [[nodiscard]] std::string FiltroArquivo(const FormaArquivo& forma);

@@ -94,7 +94,7 @@ void PaginaCFOP(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidaca
     ImprimeTituloComPagina(alvo, m, 2, "RELATÓRIO DE CFOP "_cp, m + 70, estado.pagina_atual,
                            estado.total_paginas);
 
-    ImprimeIdentificacao(alvo, m, 3, dados);
+    ImprimeIdentificacao(alvo, m, 3, m + kDireita, dados);
     alvo.Linha(m, 3, m + kDireita, 3);
 
     ImprimeEm(alvo, m + 18, 7, "E   N   T   R   A   D   A   S");
@@ -127,9 +127,11 @@ void PaginaCFOP(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidaca
         // Entradas: count at c2, amounts ending before c4, c5 and c6; saídas: count at c6, amounts before c8,
         // c9 and c10.
         for (std::size_t d = 0; d < 2; ++d) {
-            ImprimeEm(alvo, m + kC[1 + 4 * d], y, ContagemMostrada(valor(4 * d)));
+            ImprimeNaCelula(alvo, m + kC[1 + 4 * d], y, ContagemMostrada(valor(4 * d)),
+                            m + kC[2 + 4 * d] - 1);
             for (std::size_t j = 1; j <= 3; ++j)
-                ImprimeValorADireita(alvo, m + kC[2 + 4 * d + j], y, LeTextoDecimal(valor(4 * d + j)));
+                ImprimeValorADireita(alvo, m + kC[1 + 4 * d + j] - 1, m + kC[2 + 4 * d + j], y,
+                                     LeTextoDecimal(valor(4 * d + j)));
         }
     }
 

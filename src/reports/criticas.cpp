@@ -8,6 +8,7 @@
 #include "base/arquivo.h"
 #include "base/cp1252.h"
 #include "base/erro.h"
+#include "reports/ajuste_texto.h"
 #include "reports/desenho.h"
 #include "reports/formato.h"
 #include "reports/pagina.h"
@@ -31,6 +32,36 @@ std::size_t LeBloco(std::ifstream& entrada, std::string& buffer, std::size_t n) 
     buffer.resize(n * kTamanhoCritica);
     entrada.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     return static_cast<std::size_t>(entrada.gcount()) / kTamanhoCritica;
+}
+
+// Line 3 from column 3: the source path, the validation and the current file, one after the other. When the
+// line would pass column `limite`, the paths are cut in their middle to share the room left: a path shorter
+// than half of it stays whole and the other gets the rest, two longer ones get half each.
+void ImprimeOrigemEArquivo(Canvas& alvo, const DadosValidacao& dados, double limite) {
+    constexpr double kInicio = 3;
+    const std::string_view rotulo_origem = "- Origem dos dados: ";
+    const std::string validacao = "   " + TextoValidacaoRealizada(dados.controle);
+    const std::string_view rotulo_arquivo = "   - Arquivo atual: ";
+    const std::string_view origem = SemBrancos(dados.controle.origem_dados);
+    const std::string arquivo = Utf8ParaCp1252(dados.arquivo_trabalho.string());
+
+    const double livre = limite - kInicio - alvo.LarguraTexto(rotulo_origem) - alvo.LarguraTexto(validacao) -
+                         alvo.LarguraTexto(rotulo_arquivo);
+    const double largura_origem = alvo.LarguraTexto(origem);
+    const double largura_arquivo = alvo.LarguraTexto(arquivo);
+    double para_origem = largura_origem;
+    double para_arquivo = largura_arquivo;
+    if (largura_origem + largura_arquivo > livre) {
+        const double metade = livre / 2;
+        para_origem = largura_origem <= metade    ? largura_origem
+                      : largura_arquivo <= metade ? livre - largura_arquivo
+                                                  : metade;
+        para_arquivo = livre - para_origem;
+    }
+    ImprimeEm(alvo, kInicio, 3, std::string(rotulo_origem) + AbreviaCaminho(alvo, origem, para_origem),
+              FimItem::JUNTO);
+    alvo.Imprime(validacao, FimItem::JUNTO);
+    alvo.Imprime(std::string(rotulo_arquivo) + AbreviaCaminho(alvo, arquivo, para_arquivo));
 }
 
 } // namespace
@@ -76,10 +107,7 @@ void PaginaCriticas(Canvas& alvo, const EstadoRelatorio& estado, const DadosVali
     ImprimeEm(alvo, 113, 2, "(Quivelar " + std::string(kVersaoQuivelar) + ")");
     alvo.DefineTamanhoFonte(tamanho);
 
-    ImprimeEm(alvo, 3, 3, "- Origem dos dados: " + MinusculasCp1252(SemBrancos(dados.controle.origem_dados)),
-              FimItem::JUNTO);
-    alvo.Imprime("   " + TextoValidacaoRealizada(dados.controle), FimItem::JUNTO);
-    alvo.Imprime("   - Arquivo atual: " + MinusculasCp1252(Utf8ParaCp1252(dados.arquivo_trabalho.string())));
+    ImprimeOrigemEArquivo(alvo, dados, kDireita);
     alvo.Linha(2, 3, kDireita, 3);
 
     constexpr std::array<std::string_view, 6> kCabecalhos = {
@@ -103,12 +131,12 @@ void PaginaCriticas(Canvas& alvo, const EstadoRelatorio& estado, const DadosVali
             const double y = kLinhaCabecalhos + static_cast<double>(k);
             if (c.status == Status::REJEICAO) ImprimeEm(alvo, kC[0], y, " REJEIÇÃO"_cp);
             if (c.status == Status::ADVERTENCIA) ImprimeEm(alvo, kC[0], y, " ADVERT");
-            ImprimeEm(alvo, kC[1], y, c.tipo + "  ");
-            ImprimeNumeroCentrado(alvo, 16, y, c.linha);
-            ImprimeCentrado(alvo, 22.5, y,
+            ImprimeNaCelula(alvo, kC[1], y, c.tipo + "  ", kC[2]);
+            ImprimeNumeroCentrado(alvo, kC[2], kC[3], 16, y, c.linha);
+            ImprimeCentrado(alvo, kC[3], kC[4], 22.5, y,
                             std::to_string(c.posicao_inicial) + " a " + std::to_string(c.posicao_final));
-            ImprimeEm(alvo, kC[4], y, c.documento + " ");
-            ImprimeEm(alvo, kC[5], y, c.texto + " ");
+            ImprimeNaCelula(alvo, kC[4], y, c.documento + " ", kC[5]);
+            ImprimeNaCelula(alvo, kC[5], y, c.texto + " ", kDireita);
         }
     }
 

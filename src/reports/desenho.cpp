@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "reports/ajuste_texto.h"
 #include "reports/formato.h"
 
 namespace quivelar {
@@ -24,25 +25,86 @@ void ImprimeNegrito(Canvas& alvo, double x, double y, std::string_view texto, Fi
     alvo.DefineNegrito(false);
 }
 
-void ImprimeADireita(Canvas& alvo, double proxima_coluna, double y, std::string_view texto) {
-    ImprimeEm(alvo, proxima_coluna - kFolgaDireita - alvo.LarguraTexto(texto), y, texto);
+namespace {
+
+// Prints `texto` fitted by `cabe` (ajuste_texto.h) at the x that `x_de` gives for the fitted text, then
+// restores the font size.
+template <class XDe>
+void ImprimeAjustado(Canvas& alvo, double y, std::string_view texto, const CabeNoLugar& cabe, XDe&& x_de) {
+    const double tamanho = alvo.TamanhoFonte();
+    const std::string ajustado = AjustaTexto(alvo, texto, cabe);
+    ImprimeEm(alvo, x_de(ajustado), y, ajustado);
+    alvo.DefineTamanhoFonte(tamanho);
 }
 
-void ImprimeValorADireita(Canvas& alvo, double proxima_coluna, double y, double valor) {
-    ImprimeADireita(alvo, proxima_coluna, y, FormataValor(valor));
+// A number's digits (perhaps cut) as a number prints them: a blank in the place of the sign unless they
+// start with "-", and a blank after them.
+std::string NumeroComDigitos(const std::string& digitos) {
+    return (!digitos.empty() && digitos.front() == '-' ? "" : " ") + digitos + " ";
 }
 
-void ImprimeContagemADireita(Canvas& alvo, double proxima_coluna, double y, double numero) {
-    const double x = proxima_coluna - kFolgaDireita - alvo.LarguraTexto(DigitosNumero(numero));
-    ImprimeEm(alvo, x, y, TextoNumero(numero));
+} // namespace
+
+void ImprimeADireita(Canvas& alvo, double borda, double proxima_coluna, double y, std::string_view texto) {
+    const double fim = proxima_coluna - kFolgaDireita;
+    const auto x = [&](std::string_view t) { return fim - alvo.LarguraTexto(t); };
+    ImprimeAjustado(
+        alvo, y, texto, [&](std::string_view t, double folga) { return x(t) >= borda + folga; }, x);
 }
 
-void ImprimeNumeroCentrado(Canvas& alvo, double centro, double y, double numero) {
-    ImprimeEm(alvo, centro - alvo.LarguraTexto(DigitosNumero(numero)) / 2, y, TextoNumero(numero));
+void ImprimeValorADireita(Canvas& alvo, double borda, double proxima_coluna, double y, double valor) {
+    ImprimeADireita(alvo, borda, proxima_coluna, y, FormataValor(valor));
 }
 
-void ImprimeCentrado(Canvas& alvo, double centro, double y, std::string_view texto) {
-    ImprimeEm(alvo, centro - alvo.LarguraTexto(texto) / 2, y, texto);
+void ImprimeContagemADireita(Canvas& alvo, double borda, double proxima_coluna, double y, double numero) {
+    // The digits are fitted; the blanks around them follow the font they end up in.
+    const double fim = proxima_coluna - kFolgaDireita;
+    const double tamanho = alvo.TamanhoFonte();
+    const std::string digitos =
+        AjustaTexto(alvo, DigitosNumero(numero), [&](std::string_view d, double folga) {
+            return fim - alvo.LarguraTexto(d) + alvo.LarguraTexto(" ") >= borda + folga;
+        });
+    ImprimeEm(alvo, fim - alvo.LarguraTexto(digitos), y, NumeroComDigitos(digitos));
+    alvo.DefineTamanhoFonte(tamanho);
+}
+
+void ImprimeNumeroCentrado(Canvas& alvo, double borda_esquerda, double borda_direita, double centro, double y,
+                           double numero) {
+    const double tamanho = alvo.TamanhoFonte();
+    const auto x = [&](std::string_view d) { return centro - alvo.LarguraTexto(d) / 2; };
+    const std::string digitos =
+        AjustaTexto(alvo, DigitosNumero(numero), [&](std::string_view d, double folga) {
+            const double inicio = x(d) + alvo.LarguraTexto(" ");
+            return inicio >= borda_esquerda + folga && inicio + alvo.LarguraTexto(d) <= borda_direita - folga;
+        });
+    ImprimeEm(alvo, x(digitos), y, NumeroComDigitos(digitos));
+    alvo.DefineTamanhoFonte(tamanho);
+}
+
+void ImprimeCentrado(Canvas& alvo, double borda_esquerda, double borda_direita, double centro, double y,
+                     std::string_view texto) {
+    const auto x = [&](std::string_view t) { return centro - alvo.LarguraTexto(t) / 2; };
+    ImprimeAjustado(
+        alvo, y, texto,
+        [&](std::string_view t, double folga) {
+            return x(t) >= borda_esquerda + folga && x(t) + alvo.LarguraTexto(t) <= borda_direita - folga;
+        },
+        x);
+}
+
+void ImprimeNaCelula(Canvas& alvo, double x, double y, std::string_view texto, double borda_direita) {
+    ImprimeAjustado(
+        alvo, y, texto,
+        [&](std::string_view t, double folga) {
+            return x + alvo.LarguraTexto(SemBrancosFinais(t)) <= borda_direita - folga;
+        },
+        [x](std::string_view) { return x; });
+}
+
+void ImprimeCaminho(Canvas& alvo, double x, double y, std::string_view rotulo, std::string_view caminho,
+                    double limite) {
+    const double largura = limite - x - alvo.LarguraTexto(rotulo);
+    ImprimeEm(alvo, x, y, std::string(rotulo) + AbreviaCaminho(alvo, caminho, largura));
 }
 
 void ImprimeNumeroPagina(Canvas& alvo, double x, double y, std::int32_t pagina, std::int32_t total) {

@@ -34,7 +34,9 @@ std::string FormataValor(double valor) {
 std::string DigitosNumero(double numero) {
     if (!std::isfinite(numero)) return "0";
     std::array<char, 64> buffer{};
-    const auto [fim, erro] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), numero);
+    // Up to 15 significant digits, as the reports always printed numbers: 2000000, not 2e+06.
+    const auto [fim, erro] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), numero, std::chars_format::general, 15);
     if (erro != std::errc{}) return "0";
     return {buffer.data(), static_cast<std::size_t>(fim - buffer.data())};
 }

@@ -79,7 +79,7 @@ void PaginaGIA(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidacao
     ImprimeTituloComPagina(alvo, m + 1, 1, "RESUMO DA GIA", m + 70, estado.pagina_atual,
                            estado.total_paginas);
     alvo.Linha(m, 2, m + kDireita, 2);
-    ImprimeIdentificacao(alvo, m, 2, dados);
+    ImprimeIdentificacao(alvo, m, 2, m + kDireita, dados);
 
     const std::optional<MesGIA> mes =
         estado.total_paginas > 0 ? LeMes(estado.fonte, estado.pagina_atual) : std::nullopt;
@@ -107,7 +107,8 @@ void PaginaGIA(Canvas& alvo, const EstadoRelatorio& estado, const DadosValidacao
         for (std::size_t i = 0; i < numeros.size(); ++i) {
             if (numeros[i] == 0) continue;
             ImprimeEm(alvo, m + kC[1 + 2 * i], y, std::to_string(numeros[i]));
-            ImprimeValorADireita(alvo, m + kC[3 + 2 * i], y, mes ? mes->valores.Linha(numeros[i]) : 0);
+            ImprimeValorADireita(alvo, m + kC[2 + 2 * i] - 1, m + kC[3 + 2 * i], y,
+                                 mes ? mes->valores.Linha(numeros[i]) : 0);
         }
         ++y;
     }

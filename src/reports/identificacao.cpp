@@ -6,13 +6,14 @@
 
 namespace quivelar {
 
-void ImprimeIdentificacao(Canvas& alvo, double margem, double linha, const DadosValidacao& dados) {
+void ImprimeIdentificacao(Canvas& alvo, double margem, double linha, double limite,
+                          const DadosValidacao& dados) {
     const Registro& r10 = dados.registro10;
-    ImprimeEm(alvo, margem, linha,
-              "- Origem dos dados: " + MinusculasCp1252(SemBrancos(dados.controle.origem_dados)));
+    ImprimeCaminho(alvo, margem, linha, "- Origem dos dados: ", SemBrancos(dados.controle.origem_dados),
+                   limite);
     ImprimeEm(alvo, margem, linha + 1, TextoValidacaoRealizada(dados.controle));
-    ImprimeEm(alvo, margem, linha + 2,
-              "- Arquivo atual: " + MinusculasCp1252(Utf8ParaCp1252(dados.arquivo_trabalho.string())));
+    ImprimeCaminho(alvo, margem, linha + 2,
+                   "- Arquivo atual: ", Utf8ParaCp1252(dados.arquivo_trabalho.string()), limite);
     ImprimeEm(alvo, margem, linha + 3,
               "- Cad. ICMS: " + std::string(SemBrancos(r10.Campo(17, 14))) +
                   std::string("  Razão Social: "_cp) + MaiusculasCp1252(SemBrancos(r10.Campo(31, 35))));

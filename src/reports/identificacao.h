@@ -7,7 +7,9 @@
 
 namespace quivelar {
 
-// Prints the lines at column `margem`, from line `linha` on.
-void ImprimeIdentificacao(Canvas& alvo, double margem, double linha, const DadosValidacao& dados);
+// Prints the lines at column `margem`, from line `linha` on; the paths are cut in their middle so that their
+// lines end before column `limite`.
+void ImprimeIdentificacao(Canvas& alvo, double margem, double linha, double limite,
+                          const DadosValidacao& dados);
 
 } // namespace quivelar

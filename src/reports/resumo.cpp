@@ -182,10 +182,9 @@ void TopoResumo(Canvas& alvo, const DadosValidacao& dados, double m, std::string
     alvo.DefineTamanhoFonte(tamanho + kAumentoTitulo);
     ImprimeNegrito(alvo, m + 2, 2, titulo);
     ImprimeEm(alvo, m + 68, 2, "(Quivelar " + std::string(kVersaoQuivelar) + ")");
-    ImprimeEm(alvo, m + 3, 3,
-              std::string(rotulo_origem) + MinusculasCp1252(SemBrancos(dados.controle.origem_dados)));
-    ImprimeEm(alvo, m + 3, 4,
-              "- Arquivo atual: " + MinusculasCp1252(Utf8ParaCp1252(dados.arquivo_trabalho.string())));
+    ImprimeCaminho(alvo, m + 3, 3, rotulo_origem, SemBrancos(dados.controle.origem_dados), m + kBordaDireita);
+    ImprimeCaminho(alvo, m + 3, 4, "- Arquivo atual: ", Utf8ParaCp1252(dados.arquivo_trabalho.string()),
+                   m + kBordaDireita);
     ImprimeEm(alvo, m + 3, 5, TextoValidacaoRealizada(dados.controle));
     ImprimeEm(alvo, m + 3, 6,
               std::string("- Resultado da Validação: "_cp) + std::string(TextoVeredito(VereditoDe(dados))));
@@ -281,7 +280,8 @@ void SecaoQuantidades(Canvas& alvo, const DadosValidacao& dados, double m, int& 
         ImprimeEm(alvo, coluna(0), yk, linhas[k].rotulo);
         for (int r = 1; r <= total; ++r) {
             if (r == total && layout.totais_em_negrito) alvo.DefineNegrito(true);
-            ImprimeContagemADireita(alvo, coluna(static_cast<std::size_t>(r) + 1), yk,
+            const auto i = static_cast<std::size_t>(r);
+            ImprimeContagemADireita(alvo, coluna(i) - 1, coluna(i + 1), yk,
                                     dados.contagem.Valor(linhas[k].contador, r));
         }
         alvo.DefineNegrito(false);
@@ -299,6 +299,7 @@ void SecaoQuantidades(Canvas& alvo, const DadosValidacao& dados, double m, int& 
 void SecaoValoresPorTipo(Canvas& alvo, const DadosValidacao& dados, double m, int& linha) {
     constexpr std::array<int, 10> kC = {3, 7, 12, 24, 36, 47, 52, 64, 76, 87};
     const auto c = [&](int i) { return m + kC[static_cast<std::size_t>(i - 1)]; };
+    const auto borda = [&](int i) { return c(i - 1) - 1; }; // the left edge line of the cell ending at c(i)
     const bool convenio_31_99 = LayoutResumoDe(dados) == LayoutResumo::CONVENIO_31_99;
     const std::size_t grupos = convenio_31_99 ? 8 : 9;
     const auto& totais = dados.totais_registro_mes;
@@ -324,18 +325,20 @@ void SecaoValoresPorTipo(Canvas& alvo, const DadosValidacao& dados, double m, in
         const int yg = y + 3 + static_cast<int>(g);
         ImprimeEm(alvo, c(1), yg, grupo.rotulo);
         if (grupo.tem_entradas) {
-            ImprimeContagemADireita(alvo, c(3), yg, SomaPeriodo(totais, kContagem, grupo.grupo, kEntradas));
-            ImprimeValorADireita(alvo, c(4), yg, SomaPeriodo(totais, kValorContabil, grupo.grupo, kEntradas));
-            ImprimeValorADireita(alvo, c(5), yg, SomaPeriodo(totais, kBaseCalculo, grupo.grupo, kEntradas));
-            ImprimeValorADireita(alvo, c(6), yg, SomaPeriodo(totais, kIcms, grupo.grupo, kEntradas));
+            const auto soma = [&](int tipo) { return SomaPeriodo(totais, tipo, grupo.grupo, kEntradas); };
+            ImprimeContagemADireita(alvo, borda(3), c(3), yg, soma(kContagem));
+            ImprimeValorADireita(alvo, borda(4), c(4), yg, soma(kValorContabil));
+            ImprimeValorADireita(alvo, borda(5), c(5), yg, soma(kBaseCalculo));
+            ImprimeValorADireita(alvo, borda(6), c(6), yg, soma(kIcms));
         }
-        ImprimeContagemADireita(alvo, c(7), yg, SomaPeriodo(totais, kContagem, grupo.grupo, kSaidas));
-        ImprimeValorADireita(alvo, c(8), yg, SomaPeriodo(totais, kValorContabil, grupo.grupo, kSaidas));
-        ImprimeValorADireita(alvo, c(9), yg, SomaPeriodo(totais, kBaseCalculo, grupo.grupo, kSaidas));
+        const auto soma = [&](int tipo) { return SomaPeriodo(totais, tipo, grupo.grupo, kSaidas); };
+        ImprimeContagemADireita(alvo, borda(7), c(7), yg, soma(kContagem));
+        ImprimeValorADireita(alvo, borda(8), c(8), yg, soma(kValorContabil));
+        ImprimeValorADireita(alvo, borda(9), c(9), yg, soma(kBaseCalculo));
         if (grupo.grupo == kGrupo54 && !convenio_31_99)
-            ImprimeADireita(alvo, c(10), yg, "-");
+            ImprimeADireita(alvo, borda(10), c(10), yg, "-");
         else
-            ImprimeValorADireita(alvo, c(10), yg, SomaPeriodo(totais, kIcms, grupo.grupo, kSaidas));
+            ImprimeValorADireita(alvo, borda(10), c(10), yg, soma(kIcms));
     }
 
     const int ultima = y + (convenio_31_99 ? 11 : 12);
@@ -351,6 +354,7 @@ void SecaoValoresPorTipo(Canvas& alvo, const DadosValidacao& dados, double m, in
 void SecaoValoresPorMes(Canvas& alvo, const DadosValidacao& dados, double m, int& linha) {
     constexpr std::array<int, 8> kC = {3, 11, 24, 37, 49, 62, 75, 87};
     const auto c = [&](int i) { return m + kC[static_cast<std::size_t>(i - 1)]; };
+    const auto borda = [&](int i) { return c(i - 1) - 1; };
     constexpr std::array<int, 2> kGruposEntradas = {1, 8};     // 50, 70
     constexpr std::array<int, 4> kGruposSaidas = {1, 5, 7, 8}; // 50, 60A, 61, 70
     const auto& totais = dados.totais_registro_mes;
@@ -380,9 +384,10 @@ void SecaoValoresPorMes(Canvas& alvo, const DadosValidacao& dados, double m, int
         constexpr std::array<int, 3> kTipos = {kValorContabil, kBaseCalculo, kIcms};
         for (int i = 0; i < 3; ++i) {
             const int tipo = kTipos[static_cast<std::size_t>(i)];
-            ImprimeValorADireita(alvo, c(3 + i), ym,
+            ImprimeValorADireita(alvo, borda(3 + i), c(3 + i), ym,
                                  SomaGrupos(totais, kGruposEntradas, tipo, kEntradas, mes));
-            ImprimeValorADireita(alvo, c(6 + i), ym, SomaGrupos(totais, kGruposSaidas, tipo, kSaidas, mes));
+            ImprimeValorADireita(alvo, borda(6 + i), c(6 + i), ym,
+                                 SomaGrupos(totais, kGruposSaidas, tipo, kSaidas, mes));
         }
         ++meses;
     }

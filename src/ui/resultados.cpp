@@ -2,7 +2,9 @@
 
 #include <QGroupBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
+#include <vector>
 
 #include "app/cria_midia.h"
 #include "app/validacao_arquivo.h"
@@ -76,11 +78,18 @@ void JanelaResultados::CriaControles() {
                             {"Label9", conteudo.totais_rejeicao},
                             {"Label10", conteudo.totais_advertencia},
                             {"Label11", conteudo.totais_arquivo}};
+    // The totals shrink together, so that their colons stay one under another however long their numbers.
     y = 2640;
+    double pontos = 0;
+    std::vector<QLabel*> rotulos_totais;
     for (const auto& [nome, texto] : totais) {
-        rotulo(nome, texto, 120, y, 5175, 240);
+        rotulos_totais.push_back(rotulo(nome, texto, 120, y, 5175, 240));
+        const double tamanho = rotulos_totais.back()->font().pointSizeF();
+        pontos = rotulos_totais.size() == 1 ? tamanho : std::min(pontos, tamanho);
         y += 240;
     }
+    for (QLabel* r : rotulos_totais)
+        r->setFont(FonteSans(pontos));
 
     auto* selecao = new QGroupBox(this);
     selecao->setObjectName(QStringLiteral("Frame1"));

@@ -1,9 +1,13 @@
 #include "ui/visualizador.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -13,6 +17,7 @@
 #include "ui/canvas_qt.h"
 #include "ui/impressao.h"
 #include "ui/janela_ajuda.h"
+#include "ui/pdf.h"
 #include "ui/texto_qt.h"
 
 namespace quivelar {
@@ -22,8 +27,11 @@ namespace {
 constexpr double kTwipsPorPolegada = 1440;
 constexpr double kTwipsPorColuna = 120;
 constexpr double kTwipsPorLinha = 240;
-constexpr double kZoomMaximo = 12;  // "+" refused from here up
-constexpr double kZoomMinimo = 4.5; // "-" refused from here down
+// The font sizes of the zoom steps; their scales are the steps of "-" and "+".
+constexpr std::array<double, 7> kPontosZoom = {3.75, 5.25, 6.75, 8.25, 9.75, 11.25, 12.75};
+constexpr double kEscalaMinima = kPontosZoom.front() / kZoomPadrao; // also the least a fitted page gets
+constexpr double kTolerancia = 1e-6;
+constexpr int kMargemPagina = 8; // pixels between a fitted page and the edges of the view
 
 // The window's handlers go on after a failure: whatever failed is skipped.
 template <class Acao> void IgnorandoErros(Acao&& acao) {
@@ -51,17 +59,20 @@ TelaPagina::TelaPagina(Sessao& sessao, QWidget* pai) : QWidget(pai), sessao_(ses
     QPalette paleta = palette();
     paleta.setColor(QPalette::Window, Qt::white);
     setPalette(paleta);
-    DefineZoom(kZoomPadrao);
+    DefineEscala(1);
 }
 
-void TelaPagina::DefineZoom(double pontos) {
-    escala_ = pontos / kZoomPadrao;
+QSizeF TelaPagina::TamanhoNatural() const {
     const EstadoRelatorio& estado = sessao_.relatorio;
-    const auto pixels = [&](double twips, int dpi) {
-        return static_cast<int>(std::lround(twips * escala_ * dpi / kTwipsPorPolegada));
-    };
-    setFixedSize(pixels(estado.largura_pagina * kTwipsPorColuna, logicalDpiX()),
-                 pixels(estado.altura_pagina * kTwipsPorLinha, logicalDpiY()));
+    return {estado.largura_pagina * kTwipsPorColuna * logicalDpiX() / kTwipsPorPolegada,
+            estado.altura_pagina * kTwipsPorLinha * logicalDpiY() / kTwipsPorPolegada};
+}
+
+void TelaPagina::DefineEscala(double escala) {
+    escala_ = escala;
+    const QSizeF natural = TamanhoNatural();
+    setFixedSize(static_cast<int>(std::lround(natural.width() * escala_)),
+                 static_cast<int>(std::lround(natural.height() * escala_)));
     update();
 }
 
@@ -84,7 +95,7 @@ Visualizar::Visualizar(Sessao& sessao, QWidget* pai, EscolheImpressao escolhe_im
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     CriaControles();
-    MostraPagina();
+    MudaZoom(EscalaAjustada(ajuste_), ajuste_);
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -122,8 +133,18 @@ void Visualizar::CriaControles() {
     // Paging and zoom on one row, the commands on the next, so that both fit a narrow screen.
     auto* navegacao = new QHBoxLayout;
     navegacao->addWidget(rotulo("Label1", QStringLiteral("Zoom:")));
+    texto_zoom_ = rotulo("TextoZoom", QString());
+    texto_zoom_->setAlignment(Qt::AlignCenter);
+    texto_zoom_->setMinimumWidth(texto_zoom_->fontMetrics().horizontalAdvance(QStringLiteral("0000%")));
+    ajusta_largura_ = botao("AjustaLargura", QStringLiteral("Ajustar à largura"), &Visualizar::AjustaLargura);
+    ajusta_pagina_ = botao("AjustaPagina", QStringLiteral("Ajustar à página"), &Visualizar::AjustaPagina);
     navegacao->addWidget(menor);
+    navegacao->addWidget(texto_zoom_);
     navegacao->addWidget(maior);
+    for (auto* ajuste : {ajusta_largura_, ajusta_pagina_}) {
+        ajuste->setCheckable(true);
+        navegacao->addWidget(ajuste);
+    }
     navegacao->addSpacing(12);
     navegacao->addWidget(rotulo("Label2", QStringLiteral("Página atual:")));
     navegacao->addWidget(botao("Command3", QStringLiteral("<<"), &Visualizar::PrimeiraPagina));
@@ -138,6 +159,7 @@ void Visualizar::CriaControles() {
     auto* salvar = botao("Command9", QStringLiteral("Salvar em Arquivo"), &Visualizar::SalvaEmArquivo);
     salvar->setEnabled(PodeSalvarRelatorio(sessao_.relatorio.tipo));
     comandos->addWidget(salvar);
+    comandos->addWidget(botao("SalvaPdf", QStringLiteral("Salvar como PDF"), &Visualizar::SalvaComoPdf));
     auto* texto = botao("Command10", QStringLiteral("Salvar como Texto"), &Visualizar::SalvaComoTexto);
     texto->setEnabled(EhCriticas(sessao_.relatorio.tipo));
     comandos->addWidget(texto);
@@ -148,6 +170,8 @@ void Visualizar::CriaControles() {
     moldura_->setObjectName(QStringLiteral("Moldura"));
     moldura_->setBackgroundRole(QPalette::Dark);
     moldura_->setWidget(tela_);
+    moldura_->setAlignment(Qt::AlignCenter);
+    moldura_->installEventFilter(this);
 
     auto* disposicao = new QVBoxLayout(this);
     disposicao->addLayout(navegacao);
@@ -187,21 +211,56 @@ void Visualizar::UltimaPagina() {
 }
 
 bool Visualizar::AumentaZoom() {
-    if (tamanho_fonte_ >= kZoomMaximo) return false;
-    MudaZoom(tamanho_fonte_ + kPassoZoom);
-    return true;
+    for (const double pontos : kPontosZoom)
+        if (pontos / kZoomPadrao > Zoom() + kTolerancia) {
+            MudaZoom(pontos / kZoomPadrao, AjusteZoom::NENHUM);
+            return true;
+        }
+    return false;
 }
 
 bool Visualizar::DiminuiZoom() {
-    if (tamanho_fonte_ <= kZoomMinimo) return false;
-    MudaZoom(tamanho_fonte_ - kPassoZoom);
-    return true;
+    for (auto pontos = kPontosZoom.rbegin(); pontos != kPontosZoom.rend(); ++pontos)
+        if (*pontos / kZoomPadrao < Zoom() - kTolerancia) {
+            MudaZoom(*pontos / kZoomPadrao, AjusteZoom::NENHUM);
+            return true;
+        }
+    return false;
 }
 
-void Visualizar::MudaZoom(double pontos) {
-    tamanho_fonte_ = pontos;
-    tela_->DefineZoom(pontos);
+void Visualizar::AjustaLargura() {
+    MudaZoom(EscalaAjustada(AjusteZoom::LARGURA), AjusteZoom::LARGURA);
+}
+
+void Visualizar::AjustaPagina() {
+    MudaZoom(EscalaAjustada(AjusteZoom::PAGINA), AjusteZoom::PAGINA);
+}
+
+double Visualizar::EscalaAjustada(AjusteZoom ajuste) const {
+    const QSizeF natural = tela_->TamanhoNatural();
+    const QSize vista = moldura_->maximumViewportSize() - QSize(2 * kMargemPagina, 2 * kMargemPagina);
+    double escala = vista.width() / natural.width();
+    if (ajuste == AjusteZoom::PAGINA) escala = std::min(escala, vista.height() / natural.height());
+    // A page fitted to the width but taller than the view brings the vertical scroll bar, which takes its
+    // width from the view.
+    if (ajuste == AjusteZoom::LARGURA && natural.height() * escala > vista.height())
+        escala = (vista.width() - moldura_->verticalScrollBar()->sizeHint().width()) / natural.width();
+    return std::max(escala, kEscalaMinima);
+}
+
+void Visualizar::MudaZoom(double escala, AjusteZoom ajuste) {
+    ajuste_ = ajuste;
+    tela_->DefineEscala(escala);
+    texto_zoom_->setText(QString::number(std::lround(escala * 100)) + QStringLiteral("%"));
+    ajusta_largura_->setChecked(ajuste == AjusteZoom::LARGURA);
+    ajusta_pagina_->setChecked(ajuste == AjusteZoom::PAGINA);
     MostraPagina();
+}
+
+bool Visualizar::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == moldura_ && evento->type() == QEvent::Resize && ajuste_ != AjusteZoom::NENHUM)
+        MudaZoom(EscalaAjustada(ajuste_), ajuste_);
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void Visualizar::Imprime() {
@@ -214,6 +273,12 @@ void Visualizar::Imprime() {
 
 void Visualizar::SalvaEmArquivo() {
     SalvaRelatorio(sessao_);
+}
+
+void Visualizar::SalvaComoPdf() {
+    SalvaPdf(sessao_, [this](const std::filesystem::path& destino) {
+        return GravaRelatoriosPdf({{sessao_.relatorio, destino}}, sessao_.dados);
+    });
 }
 
 void Visualizar::SalvaComoTexto() {

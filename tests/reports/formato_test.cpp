@@ -40,6 +40,7 @@ TEST(TextoNumero, BlankForTheSignAndATrailingBlank) {
     EXPECT_EQ(TextoNumero(12), " 12 ");
     EXPECT_EQ(TextoNumero(-3), "-3 ");
     EXPECT_EQ(TextoNumero(2147483647.0), " 2147483647 ");
+    EXPECT_EQ(TextoNumero(2000000), " 2000000 "); // every digit of a round number
     EXPECT_EQ(DigitosNumero(12), "12");
 }
 
@@ -68,12 +69,12 @@ TEST(Formatos, ValidationLine) {
 TEST(Alinhamento, AmountsAndCountsEndBeforeTheNextColumn) {
     // Every character one column wide: the edge of the texts is exactly computable.
     teste::CanvasGravador canvas(teste::LarguraFixa(1));
-    ImprimeValorADireita(canvas, 24, 10, 1234.56); // "1.234,56": 8 columns ending at 22.5
-    ImprimeValorADireita(canvas, 24, 11, -0.5);    // "-0,50": 5 columns
-    ImprimeContagemADireita(canvas, 12, 12, 5);    // digits "5" end at 10.5, printed " 5 "
-    ImprimeContagemADireita(canvas, 12, 13, 1234); // digits "1234" from 6.5
-    ImprimeNumeroCentrado(canvas, 16, 14, 120);    // "120" centred on 16
-    ImprimeCentrado(canvas, 22.5, 15, "57 a 69");  // 7 columns centred on 22.5
+    ImprimeValorADireita(canvas, 11, 24, 10, 1234.56);    // "1.234,56": 8 columns ending at 22.5
+    ImprimeValorADireita(canvas, 11, 24, 11, -0.5);       // "-0,50": 5 columns
+    ImprimeContagemADireita(canvas, 6, 12, 12, 5);        // digits "5" end at 10.5, printed " 5 "
+    ImprimeContagemADireita(canvas, 6, 12, 13, 1234);     // digits "1234" from 6.5
+    ImprimeNumeroCentrado(canvas, 13, 19, 16, 14, 120);   // "120" centred on 16
+    ImprimeCentrado(canvas, 19, 26, 22.5, 15, "57 a 69"); // 7 columns centred on 22.5
     EXPECT_EQ(canvas.Registro(), "texto  14.50 10.00  8.25  \"1.234,56\"\n"
                                  "texto  17.50 11.00  8.25  \"-0,50\"\n"
                                  "texto  9.50 12.00  8.25  \" 5 \"\n"
@@ -90,7 +91,7 @@ TEST(Alinhamento, ProportionalWidthsMoveTheLeftEdgeOnly) {
             largura += (c == '.' || c == ',') ? 0.25 : 0.5;
         return largura;
     });
-    ImprimeValorADireita(canvas, 24, 1, 1234567.89); // 9 digits and 3 separators: 5.25 columns
+    ImprimeValorADireita(canvas, 11, 24, 1, 1234567.89); // 9 digits and 3 separators: 5.25 columns
     EXPECT_EQ(canvas.Registro(), "texto  17.25 1.00  8.25  \"1.234.567,89\"\n");
 }
 

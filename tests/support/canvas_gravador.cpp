@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "base/cp1252.h"
+#include "support/metricas_arial.h"
 
 namespace quivelar::teste {
 
@@ -19,6 +20,13 @@ std::string Numero(double valor) {
     return texto == "-0.00" ? "0.00" : texto;
 }
 
+// The quoted text of the record line that starts at `inicio`.
+std::string TextoDoRegistro(const std::string& registro, std::size_t inicio) {
+    const auto fim = registro.find('\n', inicio);
+    const auto aspas = registro.find('"', inicio);
+    return registro.substr(aspas, fim - aspas);
+}
+
 } // namespace
 
 FuncaoLargura LarguraFixa(double colunas) {
@@ -30,6 +38,14 @@ FuncaoLargura LarguraFixa(double colunas) {
 // The record grows piece by piece, without temporary texts: a page draws hundreds of items, and the fuzzing
 // targets draw every page of every input.
 void CanvasGravador::DesenhaTexto(double x, double y, std::string_view texto) {
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio != std::string_view::npos) {
+        const auto fim = texto.find_last_not_of(' ') + 1;
+        const double esquerda = x + LarguraTexto(texto.substr(0, inicio));
+        desenhados_.push_back({registro_.size(), esquerda,
+                               esquerda + LarguraTexto(texto.substr(inicio, fim - inicio)), y,
+                               y + AlturaTextoArial(TamanhoFonte())});
+    }
     registro_ += "texto  ";
     AcrescentaPonto(x, y);
     registro_ += "  ";
@@ -63,6 +79,23 @@ std::string CanvasGravador::Textos() const {
         saida += linha.substr(aspas + 1, linha.size() - aspas - 2) + "\n";
     }
     return saida;
+}
+
+std::string TextosSobrepostos(const CanvasGravador& canvas) {
+    // Boxes that only touch do not overlap: a hundredth of a column is below what any device shows.
+    constexpr double kToque = 0.01;
+    const auto& textos = canvas.TextosDesenhados();
+    std::string sobrepostos;
+    for (std::size_t i = 0; i < textos.size(); ++i)
+        for (std::size_t j = i + 1; j < textos.size(); ++j) {
+            const auto& a = textos[i];
+            const auto& b = textos[j];
+            if (a.esquerda + kToque < b.direita && b.esquerda + kToque < a.direita &&
+                a.topo + kToque < b.base && b.topo + kToque < a.base)
+                sobrepostos += TextoDoRegistro(canvas.Registro(), a.registro) + " x " +
+                               TextoDoRegistro(canvas.Registro(), b.registro) + "\n";
+        }
+    return sobrepostos;
 }
 
 } // namespace quivelar::teste

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reports/canvas.h"
 
@@ -32,6 +33,13 @@ public:
     void Limpa() override { registro_ += "limpa\n"; }
 
     [[nodiscard]] const std::string& Registro() const { return registro_; }
+    // Where each text was drawn: the box of its characters from the first to the last that is not a blank,
+    // in columns and lines, its height that of the report font (metricas_arial.h).
+    struct TextoDesenhado {
+        std::size_t registro; // where its line starts in `Registro()`
+        double esquerda, direita, topo, base;
+    };
+    [[nodiscard]] const std::vector<TextoDesenhado>& TextosDesenhados() const { return desenhados_; }
     // The recorded texts only, in drawing order (UTF-8).
     [[nodiscard]] std::string Textos() const;
 
@@ -44,6 +52,10 @@ private:
 
     FuncaoLargura largura_;
     std::string registro_;
+    std::vector<TextoDesenhado> desenhados_;
 };
+
+// The pairs of drawn texts whose boxes overlap, one line each ("texto" x "texto"); empty when none do.
+[[nodiscard]] std::string TextosSobrepostos(const CanvasGravador& canvas);
 
 } // namespace quivelar::teste

@@ -1,6 +1,7 @@
 // The results window on the offscreen platform.
 #include "ui/resultados.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -94,6 +95,31 @@ TEST_F(ResultadosTest, ReportButtonsShowTheirReportWithTheWindowDisabled) {
     EXPECT_EQ(mostrados[3].tipo, TipoRelatorio::CRITICAS);
     EXPECT_EQ(janela_habilitada, std::vector<bool>(4, false));
     EXPECT_TRUE(janela.isEnabled());
+}
+
+TEST_F(ResultadosTest, SevenDigitTotalsKeepTheirColonsAlignedAndFit) {
+    sessao.dados.contagem.Valor(Contador::LIDOS, 21) = 2000000;
+    sessao.dados.contagem.Valor(Contador::ACEITOS, 21) = 1999959;
+    JanelaResultados janela(sessao, nullptr, [](Sessao&) {});
+    std::vector<double> dois_pontos;
+    for (const char* nome : {"Label8", "Label9", "Label10", "Label11"}) {
+        auto* rotulo = Filho<QLabel>(janela, nome);
+        EXPECT_TRUE(LegendaCabe(*rotulo)) << nome;
+        const QString texto = rotulo->text();
+        dois_pontos.push_back(
+            rotulo->x() +
+            QFontMetricsF(rotulo->font()).horizontalAdvance(texto.left(texto.lastIndexOf(QLatin1Char(':')))));
+    }
+    EXPECT_EQ(Filho<QLabel>(janela, "Label11")->text().right(10), QStringLiteral(" : 2000000"));
+    for (const double x : dois_pontos)
+        EXPECT_NEAR(x, dois_pontos.front(), 4); // within a dot of the leaders
+}
+
+TEST_F(ResultadosTest, FixedSizeWithoutMaximiseButton) {
+    JanelaResultados janela(sessao, nullptr, [](Sessao&) {});
+    EXPECT_FALSE(janela.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(janela.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(janela.minimumSize(), janela.maximumSize());
 }
 
 } // namespace quivelar

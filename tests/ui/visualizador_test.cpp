@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -132,28 +133,71 @@ TEST_F(VisualizadorTest, ReportWithoutLinesShowsItsHeadings) {
 TEST_F(VisualizadorTest, ZoomStepsScaleThePage) {
     PreparaRelatorioAtual(sessao, TipoRelatorio::RESUMO);
     Visualizar visualizador(sessao, nullptr);
-    const QSize natural = visualizador.Tela().size();
-    EXPECT_EQ(visualizador.TamanhoFonte(), 8.25);
+    const QSizeF natural = visualizador.Tela().TamanhoNatural();
+    while (visualizador.DiminuiZoom()) {
+    }
+    EXPECT_EQ(visualizador.TextoZoom(), QStringLiteral("45%")); // 3.75 points
+    EXPECT_NEAR(visualizador.Tela().width(), natural.width() * 3.75 / 8.25, 1);
 
-    for (const double esperado : {9.75, 11.25, 12.75}) {
+    for (const char* esperado : {"64%", "82%", "100%", "118%", "136%", "155%"}) {
         Filho(visualizador, "Command2")->click();
-        EXPECT_EQ(visualizador.TamanhoFonte(), esperado);
+        EXPECT_EQ(visualizador.TextoZoom(), QString::fromLatin1(esperado));
+        EXPECT_EQ(visualizador.Ajuste(), AjusteZoom::NENHUM);
     }
     EXPECT_FALSE(visualizador.AumentaZoom());
-    EXPECT_EQ(visualizador.TamanhoFonte(), 12.75);
     EXPECT_NEAR(visualizador.Tela().width(), natural.width() * 12.75 / 8.25, 1);
     EXPECT_NEAR(visualizador.Tela().height(), natural.height() * 12.75 / 8.25, 1);
-
     for (int i = 0; i < 3; ++i)
         Filho(visualizador, "Command1")->click();
-    EXPECT_EQ(visualizador.Tela().size(), natural);
-    for (const double esperado : {6.75, 5.25, 3.75}) {
-        EXPECT_TRUE(visualizador.DiminuiZoom());
-        EXPECT_EQ(visualizador.TamanhoFonte(), esperado);
-    }
-    EXPECT_FALSE(visualizador.DiminuiZoom());
-    EXPECT_EQ(visualizador.TamanhoFonte(), 3.75);
-    EXPECT_NEAR(visualizador.Tela().width(), natural.width() * 3.75 / 8.25, 1);
+    EXPECT_EQ(visualizador.Tela().size(), natural.toSize());
+}
+
+TEST_F(VisualizadorTest, OpensWithTheWholePageCentredInTheView) {
+    PreparaRelatorioAtual(sessao, TipoRelatorio::RESUMO);
+    Visualizar visualizador(sessao, nullptr);
+    // A maximised window on a 1024-pixel-high screen, less a panel and the title bar.
+    visualizador.setWindowState(Qt::WindowNoState);
+    visualizador.resize(1280, 1024 - 64);
+    visualizador.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&visualizador));
+
+    auto* moldura = Filho<QScrollArea>(visualizador, "Moldura");
+    const QRect vista = moldura->viewport()->rect();
+    const QRect pagina = visualizador.Tela().geometry();
+    EXPECT_EQ(visualizador.Ajuste(), AjusteZoom::PAGINA);
+    EXPECT_TRUE(Filho(visualizador, "AjustaPagina")->isChecked());
+    EXPECT_TRUE(vista.contains(pagina)) << pagina.height() << " in " << vista.height();
+    EXPECT_NEAR(pagina.center().x(), vista.center().x(), 1);
+    EXPECT_NEAR(pagina.center().y(), vista.center().y(), 1);
+    EXPECT_GT(visualizador.Zoom(), 0.7); // still readable
+    EXPECT_EQ(visualizador.TextoZoom(), QString::number(std::lround(visualizador.Zoom() * 100)) + "%");
+
+    // The fitted page follows the window.
+    visualizador.resize(1280, 700);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(moldura->viewport()->rect().contains(visualizador.Tela().geometry()));
+}
+
+TEST_F(VisualizadorTest, FitWidthFillsTheViewAcross) {
+    PreparaRelatorioAtual(sessao, TipoRelatorio::RESUMO);
+    Visualizar visualizador(sessao, nullptr);
+    visualizador.setWindowState(Qt::WindowNoState);
+    visualizador.resize(1280, 960);
+    visualizador.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&visualizador));
+
+    Filho(visualizador, "AjustaLargura")->click();
+    QCoreApplication::processEvents();
+    auto* moldura = Filho<QScrollArea>(visualizador, "Moldura");
+    EXPECT_EQ(visualizador.Ajuste(), AjusteZoom::LARGURA);
+    EXPECT_FALSE(Filho(visualizador, "AjustaPagina")->isChecked());
+    // Taller than the view: scrolled, the page as wide as the view less its margins.
+    EXPECT_GT(visualizador.Tela().height(), moldura->viewport()->height());
+    EXPECT_NEAR(visualizador.Tela().width(), moldura->viewport()->width() - 16, 2);
+
+    Filho(visualizador, "Command1")->click(); // a step leaves the fitting
+    EXPECT_EQ(visualizador.Ajuste(), AjusteZoom::NENHUM);
+    EXPECT_FALSE(Filho(visualizador, "AjustaLargura")->isChecked());
 }
 
 TEST_F(VisualizadorTest, CommandsOfEachKind) {
@@ -200,6 +244,31 @@ TEST_F(VisualizadorTest, SavesTheReportShown) {
     EXPECT_EQ(interacao.pedidos_gravacao[1].nome_proposto, "texto1.txt");
     EXPECT_EQ(LeArquivo(cri).size(), 868u + 3 * 169);
     EXPECT_NE(LeArquivo(txt).find("achado 3"), std::string::npos);
+}
+
+TEST_F(VisualizadorTest, SavesThePagesAsPdf) {
+    Criticas(85);
+    Visualizar visualizador(sessao, nullptr);
+    const auto pdf = sessao.pastas.relatorios / "criticas.pdf";
+    interacao.arquivos = {pdf};
+    Filho(visualizador, "SalvaPdf")->click();
+    ASSERT_EQ(interacao.pedidos_gravacao.size(), 1u);
+    EXPECT_EQ(interacao.pedidos_gravacao[0].nome_proposto, "Criticas1.pdf");
+    EXPECT_EQ(interacao.pedidos_gravacao[0].filtro,
+              "documento PDF (*.pdf)|*.pdf|todos os arquivos (*.*)|*.*");
+    EXPECT_EQ(PaginasPdf(pdf), 3);
+    EXPECT_NE(TextoPaginaPdf(pdf, 3).find("achado 85"), std::string::npos);
+    const auto [largura, altura] = TamanhoPaginaPdf(pdf); // as printed on A4: landscape
+    EXPECT_NEAR(largura, 842, 1);
+    EXPECT_NEAR(altura, 595, 1);
+
+    sessao.relatorio.tipo = TipoRelatorio::GIA;
+    ContaPaginas(sessao.relatorio);
+    Visualizar gia(sessao, nullptr);
+    interacao.arquivos.clear(); // cancelled: nothing written, nothing said
+    Filho(gia, "SalvaPdf")->click();
+    EXPECT_EQ(interacao.pedidos_gravacao.back().nome_proposto, "GIA1.pdf");
+    EXPECT_TRUE(interacao.mensagens.empty());
 }
 
 TEST_F(VisualizadorTest, PrintsCopiesPageByPageAndReturnsToThePageShown) {
