@@ -43,13 +43,33 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     case 54: {
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
         linha.chave_nota50 = ChaveDoItem(item.lido.c, r);
-        if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0) {
-            const auto& busca = buscas_produto_.emplace_back(BuscaProduto{
-                &item.produto75, ChaveNormalizada(kLarguraChaveProduto, item.lido.c.produto.De(r))});
-            AntecipaChave(indices_.indice75, busca.chave);
-        }
+        if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0)
+            Busca(indices_.indice75, item.produto75, {item.lido.c.produto.De(r)});
         break;
     }
+    case 60:
+        switch (Maiuscula(r.Coluna(3))) {
+        case 'M': {
+            auto& mestre = linha.lida.emplace<regras::Mestre60MLido>(campos, r);
+            if (geracao_ != Geracao::G1 && !mestre.sem_movimento)
+                Busca(indices_.indice60a, mestre.analitico60a, ChaveEquipamentoDia(geracao_, r));
+            break;
+        }
+        case 'A':
+            linha.lida.emplace<regras::Analitico60ALido>(campos, r);
+            break;
+        case 'R':
+            if (geracao_ == Geracao::G1) break;
+            Busca(indices_.indice75, linha.lida.emplace<regras::Resumo60RLido>(campos, r).produto75,
+                  {r.Campo(10, 14)});
+            break;
+        default:
+            break;
+        }
+        break;
+    case 61:
+        linha.lida.emplace<regras::Resumo61Lido>(campos, r);
+        break;
     default:
         break;
     }
@@ -68,10 +88,16 @@ const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c
     return *chave_item_;
 }
 
+void PreparadorLinhas::Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveIndice& chave) {
+    const auto& busca =
+        buscas_.emplace_back(BuscaPreparada{&indice, &resposta, ChaveNormalizada(indice.Largura(), chave)});
+    AntecipaChave(indice, busca.chave);
+}
+
 void PreparadorLinhas::Conclui() {
-    for (const BuscaProduto& busca : buscas_produto_)
-        *busca.produto75 = BuscaChave(indices_.indice75, busca.chave);
-    buscas_produto_.clear();
+    for (const BuscaPreparada& busca : buscas_)
+        *busca.resposta = BuscaChave(*busca.indice, busca.chave);
+    buscas_.clear();
 }
 
 void PreparadorLinhas::Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const {
