@@ -93,7 +93,8 @@ public:
             Confere50Repetido(ctx_);
         }
         for (const std::string* l : DoTipo("60M")) {
-            ctx_.registro60m.Preenche(*l);
+            Poe(*l);
+            ctx_.registro60m = *ctx_.linha_atual;
             Confere60MRepetido(ctx_);
         }
     }

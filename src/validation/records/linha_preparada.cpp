@@ -21,7 +21,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     const Registro& r = linha.registro;
     linha.lida.emplace<std::monostate>();
     linha.parcela = {};
-    linha.chave_nota50.reset();
+    linha.chave_indice.reset();
     if (linha.comprimento == 0) return;
 
     const ContextoCampos campos{geracao_, cabecalho_.Campo(96, 2), cabecalho_.Campo(108, 8),
@@ -30,19 +30,19 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     switch (tipo) {
     case 50:
         linha.lida.emplace<registro50::Nota50Lida>(campos, r);
-        linha.chave_nota50.emplace(kLarguraChave50, ChaveDoRegistro50(geracao_, r));
+        linha.chave_indice.emplace(kLarguraChave50, ChaveDoRegistro50(geracao_, r));
         break;
     case 51:
         linha.lida.emplace<regras::Nota51Lida>(campos, r);
-        linha.chave_nota50.emplace(kLarguraChave50, regras::NotaDo51(geracao_, r).chave);
+        linha.chave_indice.emplace(kLarguraChave50, regras::NotaDo51(geracao_, r).chave);
         break;
     case 53:
         linha.lida.emplace<regras::Nota53Lida>(campos, r);
-        linha.chave_nota50.emplace(kLarguraChave50, regras::NotaDo53(geracao_, r).chave);
+        linha.chave_indice.emplace(kLarguraChave50, regras::NotaDo53(geracao_, r).chave);
         break;
     case 54: {
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
-        linha.chave_nota50 = ChaveDoItem(item.lido.c, r);
+        linha.chave_indice = ChaveDoItem(item.lido.c, r);
         if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0)
             Busca(indices_.indice75, item.produto75, {item.lido.c.produto.De(r)});
         break;
@@ -51,8 +51,9 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
         switch (Maiuscula(r.Coluna(3))) {
         case 'M': {
             auto& mestre = linha.lida.emplace<regras::Mestre60MLido>(campos, r);
+            const auto& chave = linha.chave_indice.emplace(kLarguraChave60, ChaveEquipamentoDia(geracao_, r));
             if (geracao_ != Geracao::G1 && !mestre.sem_movimento)
-                Busca(indices_.indice60a, mestre.analitico60a, ChaveEquipamentoDia(geracao_, r));
+                Busca(indices_.indice60a, mestre.analitico60a, chave);
             break;
         }
         case 'A':
@@ -89,9 +90,12 @@ const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c
 }
 
 void PreparadorLinhas::Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveIndice& chave) {
-    const auto& busca =
-        buscas_.emplace_back(BuscaPreparada{&indice, &resposta, ChaveNormalizada(indice.Largura(), chave)});
-    AntecipaChave(indice, busca.chave);
+    Busca(indice, resposta, ChaveNormalizada(indice.Largura(), chave));
+}
+
+void PreparadorLinhas::Busca(const IndiceChaves& indice, std::int32_t& resposta,
+                             const ChaveNormalizada& chave) {
+    AntecipaChave(indice, buscas_.emplace_back(BuscaPreparada{&indice, &resposta, chave}).chave);
 }
 
 void PreparadorLinhas::Conclui() {
@@ -104,10 +108,10 @@ void PreparadorLinhas::Antecipa(const LinhaPreparada* linhas, std::size_t quanti
     // The items of an invoice share its key: one prefetch for them all.
     std::uint64_t anterior = 0;
     for (std::size_t i = 0; i < quantidade; ++i) {
-        const auto& chave = linhas[i].chave_nota50;
+        const auto& chave = linhas[i].chave_indice;
         if (!chave || chave->Hash() == anterior) continue;
         anterior = chave->Hash();
-        AntecipaChave(indices_.indice50, *chave);
+        AntecipaChave(linhas[i].registro.Coluna(1) == '6' ? indices_.indice60m : indices_.indice50, *chave);
     }
 }
 

@@ -47,9 +47,10 @@ struct LinhaPreparada {
         lida;
     ParcelaValores parcela;
     ChaveOrdem ordem; // the order key of its record type
-    // The line's key in the invoice index: its own for a record 50, its invoice's for records 51, 53 and 54;
-    // none for the others.
-    std::optional<ChaveNormalizada> chave_nota50;
+    // The line's key in the index of the main pass it is entered in or matched in: the invoice index for a
+    // record 50 (its own) and for records 51, 53 and 54 (its invoice's); the 60M index for a record 60M (its
+    // equipment's day); none for the others.
+    std::optional<ChaveNormalizada> chave_indice;
 };
 
 // Prepares lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose product
@@ -82,6 +83,7 @@ private:
     std::array<char, 32> colunas_item_{};
     // Starts a lookup in an index the pre-read loaded, answered when the batch is concluded.
     void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveIndice& chave);
+    void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveNormalizada& chave);
 
     // The lookups of the batch being prepared (a type-54 or 60R product, a 60M day's 60A records): the
     // index, where the answer goes, and the key.

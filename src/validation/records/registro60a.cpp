@@ -87,6 +87,11 @@ void ValidaRegistro60A(ContextoValidacao& ctx) {
 
 void Confere60ACom60M(ContextoValidacao& ctx) {
     const Registro& r = *ctx.linha_atual;
+    // The analytic records of a day follow its master record, the last one read, which the 60M index holds
+    // since then.
+    const int largura = ctx.geracao == Geracao::G1 ? 11 : 28;
+    if (ctx.indices.indice60m.Quantidade() != 0 && r.Campo(4, largura) == ctx.registro60m.Campo(4, largura))
+        return;
     if (BuscaChave(ctx.indices.indice60m, ChaveEquipamentoDia(ctx.geracao, r)) != 0) return;
     ctx.GravaCritica(Status::REJEICAO, ctx.geracao == Geracao::G1 ? regras::kMaquinaG1.De(r) : "", 4, 14,
                      "Não foi encontrado Registro Tipo 60 Mestre com informações iguais as informadas nos "_cp
