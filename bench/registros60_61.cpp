@@ -12,6 +12,12 @@ namespace {
 using namespace quivelar;
 using bench::PorRegistro;
 
+// Making a 60A record the current line: its preparation alone, included in every figure.
+void BM_SoLinha60A(benchmark::State& estado) {
+    PorRegistro(estado, "60A", [](ContextoValidacao&) {});
+}
+BENCHMARK(BM_SoLinha60A);
+
 void BM_Linha60M(benchmark::State& estado) {
     PorRegistro(estado, "60M", [](ContextoValidacao& ctx) {
         ConfereOrdem(ctx);
