@@ -57,7 +57,7 @@ void Situacao(const Prefixo60& p, bool g1, int resultado, Campo campo, const Reg
 Analitico60ALido::Analitico60ALido(const ContextoCampos& campos, const Registro& r) {
     const Colunas60A& c = Colunas60ADe(campos.geracao);
     s_situacao = ValidaSituacao60(campos.geracao, c.situacao.De(r));
-    n_valor = static_cast<std::int8_t>(ValidaNumero(c.valor.De(r)));
+    n_valor = Resultado(ValidaNumero(c.valor.De(r)));
     brancos = SoBrancos(c.brancos.De(r));
 }
 

@@ -93,20 +93,15 @@ std::uint8_t Formatos(const Colunas60M& c, const Registro& r) {
     return formatos;
 }
 
-int ValidaInicio60(Geracao geracao, std::string_view campo) {
-    return geracao == Geracao::G1 ? ValidaInicio(campo) : ValidaInicio(campo, kInicioTexto);
-}
-
 } // namespace
 
 Mestre60MLido::Mestre60MLido(const ContextoCampos& campos, const Registro& r) {
     const Geracao g = campos.geracao;
     const Colunas60M& c = Colunas60MDe(g);
-    d_data = static_cast<std::int8_t>(ValidaData(campos, kData.De(r)));
-    i_serie = static_cast<std::int8_t>(ValidaInicio60(g, c.serie.De(r)));
-    n_maquina = static_cast<std::int8_t>(ValidaNumero(c.maquina.De(r)));
-    i_modelo =
-        ModeloAceito(g, c.modelo.De(r)) ? 0 : static_cast<std::int8_t>(ValidaInicio60(g, c.modelo.De(r)));
+    d_data = Resultado(ValidaData(campos, kData.De(r)));
+    i_serie = Resultado(ValidaInicioTexto(g, c.serie.De(r)));
+    n_maquina = Resultado(ValidaNumero(c.maquina.De(r)));
+    i_modelo = Resultado(ModeloAceito(g, c.modelo.De(r)) ? 0 : ValidaInicioTexto(g, c.modelo.De(r)));
     formatos = Formatos(c, r);
     sem_movimento = g != Geracao::G1 && (r.Campo(37, 6) == r.Campo(43, 6) ||
                                          ValidaNumero(c.numeros[kVendaBruta].campo.De(r)) == 2);

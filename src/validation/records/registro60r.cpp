@@ -105,8 +105,8 @@ void SomaCFOP(ContextoValidacao& ctx, const Resumo60RLido& n, const Registro& r)
 
 Resumo60RLido::Resumo60RLido(const ContextoCampos& campos, const Registro& r) {
     const std::array<char, 8> dia = PrimeiroDia(r);
-    d_mes = static_cast<std::int8_t>(ValidaData(campos, {dia.data(), dia.size()}));
-    i_produto = static_cast<std::int8_t>(ValidaInicio(kProduto.De(r), kInicioTexto));
+    d_mes = Resultado(ValidaData(campos, {dia.data(), dia.size()}));
+    i_produto = Resultado(ValidaInicio(kProduto.De(r), kInicioTexto));
     s_situacao = ValidaSituacao60(campos.geracao, kSituacao.De(r));
     formatos = 0;
     for (std::size_t i = 0; i < kValores.size(); ++i)

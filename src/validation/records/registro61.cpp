@@ -52,10 +52,6 @@ bool ModeloAceito(Geracao geracao, std::string_view modelo) {
     return geracao == Geracao::G1 && (modelo == "07" || modelo == "21");
 }
 
-int ValidaInicio61(Geracao geracao, std::string_view campo) {
-    return geracao == Geracao::G1 ? ValidaInicio(campo) : ValidaInicio(campo, kInicioTexto);
-}
-
 void Modelo(const Resumo61Lido& n, const Registro& r, Achados& achados) {
     if (n.modelo_aceito) return;
     const std::string_view modelo = kModelo.De(r);
@@ -132,16 +128,15 @@ void Aliquota(const Resumo61Lido& n, const Registro& r, Achados& achados) {
 
 Resumo61Lido::Resumo61Lido(const ContextoCampos& campos, const Registro& r) {
     const Geracao g = campos.geracao;
-    d_data = static_cast<std::int8_t>(ValidaData(campos, kData.De(r)));
+    d_data = Resultado(ValidaData(campos, kData.De(r)));
     modelo_aceito = ModeloAceito(g, kModelo.De(r));
-    n_modelo = static_cast<std::int8_t>(ValidaNumero(kModelo.De(r)));
-    i_serie = static_cast<std::int8_t>(ValidaInicio61(g, kSerie.De(r)));
+    n_modelo = Resultado(ValidaNumero(kModelo.De(r)));
+    i_serie = Resultado(ValidaInicioTexto(g, kSerie.De(r)));
     serie_d = IguaisSemCaixa(SemBrancos(kSerie.De(r)), "D");
-    i_subserie = static_cast<std::int8_t>(ValidaInicio61(g, kSubserie.De(r)));
-    n_inicial = static_cast<std::int8_t>(ValidaNumero(kInicial.De(r)));
-    n_final = static_cast<std::int8_t>(ValidaNumero(kFinal.De(r)));
-    v_total =
-        static_cast<std::int8_t>(g == Geracao::G1 ? ValidaNumero(kTotal.De(r)) : ValidaValor(kTotal.De(r)));
+    i_subserie = Resultado(ValidaInicioTexto(g, kSubserie.De(r)));
+    n_inicial = Resultado(ValidaNumero(kInicial.De(r)));
+    n_final = Resultado(ValidaNumero(kFinal.De(r)));
+    v_total = Resultado(g == Geracao::G1 ? ValidaNumero(kTotal.De(r)) : ValidaValor(kTotal.De(r)));
     formatos = 0;
     for (std::size_t i = 0; i < kValores.size(); ++i)
         if (ValidaDigitos(kValores[i].campo.De(r)) != 1) formatos |= static_cast<std::uint8_t>(1U << i);

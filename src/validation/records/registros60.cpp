@@ -39,15 +39,19 @@ void DataDeEmissao(Achados& achados, Campo campo, std::string_view data, int res
     }
 }
 
+int ValidaInicioTexto(Geracao geracao, std::string_view campo) {
+    return geracao == Geracao::G1 ? ValidaInicio(campo) : ValidaInicio(campo, kInicioTexto);
+}
+
 std::int8_t ValidaSituacao60(Geracao geracao, std::string_view situacao) {
     static constexpr std::array<std::string_view, 6> kCodigos = {"F   ", "I   ", "N   ",
                                                                  "CANC", "DESC", "ISS "};
     if (SoAlgarismos(situacao)) return 0;
-    const int inicio = geracao == Geracao::G1 ? ValidaInicio(situacao) : ValidaInicio(situacao, kInicioTexto);
+    const int inicio = ValidaInicioTexto(geracao, situacao);
     if (inicio == 1)
         for (const std::string_view codigo : kCodigos)
             if (IguaisSemCaixa(situacao, codigo)) return 0;
-    return static_cast<std::int8_t>(inicio);
+    return Resultado(inicio);
 }
 
 std::int16_t CFOPDaBase(std::string_view base) {

@@ -14,6 +14,11 @@
 
 namespace quivelar::regras {
 
+// A field check's result code (0 to 9), kept in a byte.
+[[nodiscard]] constexpr std::int8_t Resultado(int codigo) {
+    return static_cast<std::int8_t>(codigo);
+}
+
 // The opening of every message of a type-60 record, "(SubTipo 'M' - NumFabr '[série]') "; the oldest layout
 // has none.
 struct Prefixo60 {
@@ -28,6 +33,9 @@ struct Prefixo60 {
 // rejected at `campo` with `abertura` before "Data de Emissão ('".
 void DataDeEmissao(Achados& achados, Campo campo, std::string_view data, int resultado,
                    std::string_view abertura, const Registro& cabecalho);
+
+// `ValidaInicio` of a text field with the set of `kInicioTexto`; the oldest generation has no set.
+[[nodiscard]] int ValidaInicioTexto(Geracao geracao, std::string_view campo);
 
 // A Situação Tributária/Alíquota (60A, 60R): 0 accepted (a rate in digits, or one of the codes F, I, N,
 // CANC, DESC, ISS), else its `ValidaInicio` result; 1 then is a code that does not exist.
