@@ -505,6 +505,13 @@ TEST(GeradorValidador, ArquivoComFalhasTemCriticasDeLinhaETipo) {
         EXPECT_TRUE(tem("a linha não contém dados")) << nome << "\n" << Descreve(criticas);
         EXPECT_TRUE(tem("a linha tem mais de 126 posições")) << nome << "\n" << Descreve(criticas);
         EXPECT_TRUE(tem("tipo de registro ('")) << nome << "\n" << Descreve(criticas);
+        // The cash-register records and the consumer notes are judged too.
+        if (perfil != Perfil::VAREJO) continue;
+        EXPECT_TRUE(tem("(SubTipo '")) << nome << "\n" << Descreve(criticas);
+        EXPECT_TRUE(
+            std::any_of(criticas.begin(), criticas.end(), [](const Critica& c) { return c.tipo == "61"; }))
+            << nome << "\n"
+            << Descreve(criticas);
     }
 }
 

@@ -17,6 +17,13 @@ namespace quivelar {
 
 namespace {
 
+void RegistraSubtipoInvalido(ContextoValidacao& ctx) {
+    ctx.GravaCritica(
+        Status::REJEICAO, "", 3, 3,
+        std::string("Identificação Mestre/Analítico ('"_cp) + ctx.linha_atual->Coluna(3) +
+            std::string("') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do AnexoVI-RICMS/TV)."_cp));
+}
+
 void ValidaRegistro60(ContextoValidacao& ctx) {
     switch (Maiuscula(ctx.linha_atual->Coluna(3))) {
     case 'M':
@@ -29,15 +36,16 @@ void ValidaRegistro60(ContextoValidacao& ctx) {
         Confere60ACom60M(ctx);
         break;
     case 'R':
-        if (ctx.geracao == Geracao::G1) break;
+        // The oldest layout has no monthly summary.
+        if (ctx.geracao == Geracao::G1) {
+            RegistraSubtipoInvalido(ctx);
+            break;
+        }
         ValidaRegistro60R(ctx);
         Confere60RCom75(ctx);
         break;
     default:
-        ctx.GravaCritica(
-            Status::REJEICAO, "", 3, 3,
-            std::string("Identificação Mestre/Analítico ('"_cp) + ctx.linha_atual->Coluna(3) +
-                std::string("') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do AnexoVI-RICMS/TV)."_cp));
+        RegistraSubtipoInvalido(ctx);
         break;
     }
 }

@@ -69,7 +69,7 @@ void Confere50Repetido(ContextoValidacao& ctx) {
     auto& indices = ctx.indices;
     const Nota50 nota = NotaDoRegistro(r);
 
-    const InsercaoChave insercao = InsereChave(indices.indice50, ctx.preparada->chave_nota50.value());
+    const InsercaoChave insercao = InsereChave(indices.indice50, ctx.preparada->chave_indice.value());
     if (!insercao.presente) {
         insercao.carga = GravaArmazem(indices.armazem50, nota, ctx.numero_linha, 0);
         return;
@@ -101,7 +101,7 @@ void Confere50Repetido(ContextoValidacao& ctx) {
 void Confere60MRepetido(ContextoValidacao& ctx) {
     const Registro& r = ctx.registro60m;
     const bool g1 = ctx.geracao == Geracao::G1;
-    const InsercaoChave insercao = InsereChave(ctx.indices.indice60m, ChaveEquipamentoDia(ctx.geracao, r));
+    const InsercaoChave insercao = InsereChave(ctx.indices.indice60m, ctx.preparada->chave_indice.value());
     if (!insercao.presente) {
         insercao.carga = ctx.numero_linha;
         return;

@@ -10,6 +10,7 @@ namespace quivelar {
 [[nodiscard]] ChaveIndice ChaveDoRegistro50(Geracao geracao, const Registro& r);
 // The current type-50 record, in `registro50`, with its key as the reading stage prepared it.
 void Confere50Repetido(ContextoValidacao& ctx);
+// The current 60M record, in `registro60m`, with its key as the reading stage prepared it.
 void Confere60MRepetido(ContextoValidacao& ctx);
 void Confere70Repetido(ContextoValidacao& ctx);
 // Makes room at once for the records these checks will enter, counted by the pre-read, so that their

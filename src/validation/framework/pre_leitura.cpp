@@ -107,8 +107,10 @@ bool PreLeitura(ContextoValidacao& ctx) {
             if (subtipo == 'M') {
                 ++registros60m;
             } else if (subtipo == 'A') {
+                // The analytic records of a day follow one another, and only the first one is entered.
+                if (!ctx.existe_60a || linha.inicio.substr(3, 28) != ctx.registro60a.Campo(4, 28))
+                    Carrega(ctx, linha.inicio, ctx.registro60a, Carrega60A);
                 ctx.existe_60a = true;
-                Carrega(ctx, linha.inicio, ctx.registro60a, Carrega60A);
             }
             break;
         case 70:

@@ -39,7 +39,7 @@ std::string TextoDiverge(std::string_view rotulo, std::string_view valor, std::i
 void ConfereComNota50(ContextoValidacao& ctx, const NotaReferida& nota) {
     Achados achados(ctx, nota.documento);
     const auto& indices = ctx.indices;
-    const std::int32_t primeira = BuscaChave(indices.indice50, ctx.preparada->chave_nota50.value());
+    const std::int32_t primeira = BuscaChave(indices.indice50, ctx.preparada->chave_indice.value());
     if (primeira == 0) {
         achados.Rejeita(nota.sem_nota.posicoes, nota.sem_nota.texto);
         return;

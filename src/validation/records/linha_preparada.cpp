@@ -21,7 +21,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     const Registro& r = linha.registro;
     linha.lida.emplace<std::monostate>();
     linha.parcela = {};
-    linha.chave_nota50.reset();
+    linha.chave_indice.reset();
     if (linha.comprimento == 0) return;
 
     const ContextoCampos campos{geracao_, cabecalho_.Campo(96, 2), cabecalho_.Campo(108, 8),
@@ -30,26 +30,47 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     switch (tipo) {
     case 50:
         linha.lida.emplace<registro50::Nota50Lida>(campos, r);
-        linha.chave_nota50.emplace(kLarguraChave50, ChaveDoRegistro50(geracao_, r));
+        linha.chave_indice.emplace(kLarguraChave50, ChaveDoRegistro50(geracao_, r));
         break;
     case 51:
         linha.lida.emplace<regras::Nota51Lida>(campos, r);
-        linha.chave_nota50.emplace(kLarguraChave50, regras::NotaDo51(geracao_, r).chave);
+        linha.chave_indice.emplace(kLarguraChave50, regras::NotaDo51(geracao_, r).chave);
         break;
     case 53:
         linha.lida.emplace<regras::Nota53Lida>(campos, r);
-        linha.chave_nota50.emplace(kLarguraChave50, regras::NotaDo53(geracao_, r).chave);
+        linha.chave_indice.emplace(kLarguraChave50, regras::NotaDo53(geracao_, r).chave);
         break;
     case 54: {
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
-        linha.chave_nota50 = ChaveDoItem(item.lido.c, r);
-        if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0) {
-            const auto& busca = buscas_produto_.emplace_back(BuscaProduto{
-                &item.produto75, ChaveNormalizada(kLarguraChaveProduto, item.lido.c.produto.De(r))});
-            AntecipaChave(indices_.indice75, busca.chave);
-        }
+        linha.chave_indice = ChaveDoItem(item.lido.c, r);
+        if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0)
+            Busca(indices_.indice75, item.produto75, {item.lido.c.produto.De(r)});
         break;
     }
+    case 60:
+        switch (Maiuscula(r.Coluna(3))) {
+        case 'M': {
+            auto& mestre = linha.lida.emplace<regras::Mestre60MLido>(campos, r);
+            const auto& chave = linha.chave_indice.emplace(kLarguraChave60, ChaveEquipamentoDia(geracao_, r));
+            if (geracao_ != Geracao::G1 && !mestre.sem_movimento)
+                Busca(indices_.indice60a, mestre.analitico60a, chave);
+            break;
+        }
+        case 'A':
+            linha.lida.emplace<regras::Analitico60ALido>(campos, r);
+            break;
+        case 'R':
+            if (geracao_ == Geracao::G1) break;
+            Busca(indices_.indice75, linha.lida.emplace<regras::Resumo60RLido>(campos, r).produto75,
+                  {r.Campo(10, 14)});
+            break;
+        default:
+            break;
+        }
+        break;
+    case 61:
+        linha.lida.emplace<regras::Resumo61Lido>(campos, r);
+        break;
     default:
         break;
     }
@@ -68,20 +89,29 @@ const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c
     return *chave_item_;
 }
 
+void PreparadorLinhas::Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveIndice& chave) {
+    Busca(indice, resposta, ChaveNormalizada(indice.Largura(), chave));
+}
+
+void PreparadorLinhas::Busca(const IndiceChaves& indice, std::int32_t& resposta,
+                             const ChaveNormalizada& chave) {
+    AntecipaChave(indice, buscas_.emplace_back(BuscaPreparada{&indice, &resposta, chave}).chave);
+}
+
 void PreparadorLinhas::Conclui() {
-    for (const BuscaProduto& busca : buscas_produto_)
-        *busca.produto75 = BuscaChave(indices_.indice75, busca.chave);
-    buscas_produto_.clear();
+    for (const BuscaPreparada& busca : buscas_)
+        *busca.resposta = BuscaChave(*busca.indice, busca.chave);
+    buscas_.clear();
 }
 
 void PreparadorLinhas::Antecipa(const LinhaPreparada* linhas, std::size_t quantidade) const {
     // The items of an invoice share its key: one prefetch for them all.
     std::uint64_t anterior = 0;
     for (std::size_t i = 0; i < quantidade; ++i) {
-        const auto& chave = linhas[i].chave_nota50;
+        const auto& chave = linhas[i].chave_indice;
         if (!chave || chave->Hash() == anterior) continue;
         anterior = chave->Hash();
-        AntecipaChave(indices_.indice50, *chave);
+        AntecipaChave(linhas[i].registro.Coluna(1) == '6' ? indices_.indice60m : indices_.indice50, *chave);
     }
 }
 

@@ -19,8 +19,10 @@
 #include "validation/framework/ordem.h"
 #include "validation/framework/registro.h"
 #include "validation/records/registro50.h"
+#include "validation/records/registro61.h"
 #include "validation/records/registros51_53.h"
 #include "validation/records/registros54_56.h"
+#include "validation/records/registros60.h"
 
 namespace quivelar {
 
@@ -40,19 +42,21 @@ struct LinhaPreparada {
     Registro registro;           // the first 126 columns, blank-padded
     std::size_t comprimento = 0; // the whole length, without the line end
     std::variant<std::monostate, registro50::Nota50Lida, regras::Nota51Lida, regras::Nota53Lida,
-                 Item54Preparado>
+                 Item54Preparado, regras::Mestre60MLido, regras::Analitico60ALido, regras::Resumo60RLido,
+                 regras::Resumo61Lido>
         lida;
     ParcelaValores parcela;
     ChaveOrdem ordem; // the order key of its record type
-    // The line's key in the invoice index: its own for a record 50, its invoice's for records 51, 53 and 54;
-    // none for the others.
-    std::optional<ChaveNormalizada> chave_nota50;
+    // The line's key in the index of the main pass it is entered in or matched in: the invoice index for a
+    // record 50 (its own) and for records 51, 53 and 54 (its invoice's); the 60M index for a record 60M (its
+    // equipment's day); none for the others.
+    std::optional<ChaveNormalizada> chave_indice;
 };
 
 // Prepares lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose product
-// lookups wait for it so that they go to memory together. The product index is the one the pre-read loaded,
-// which the main pass only reads; the invoice index is the main pass's own, which only `Antecipa` reads, on
-// the main pass's thread. Each thread that prepares lines has a preparer of its own.
+// and 60A lookups wait for it so that they go to memory together. The product and 60A indexes are the ones
+// the pre-read loaded, which the main pass only reads; the invoice index is the main pass's own, which only
+// `Antecipa` reads, on the main pass's thread. Each thread that prepares lines has a preparer of its own.
 class PreparadorLinhas {
 public:
     PreparadorLinhas(Geracao geracao, const IndicesValidacao& indices)
@@ -77,12 +81,18 @@ private:
     // The invoice key of the last type-54 item and the columns it was made of, 3 to the end of its CFOP.
     std::optional<ChaveNormalizada> chave_item_;
     std::array<char, 32> colunas_item_{};
-    // The product lookups of the batch being prepared: where each answer goes, and the key.
-    struct BuscaProduto {
-        std::int32_t* produto75;
+    // Starts a lookup in an index the pre-read loaded, answered when the batch is concluded.
+    void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveIndice& chave);
+    void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveNormalizada& chave);
+
+    // The lookups of the batch being prepared (a type-54 or 60R product, a 60M day's 60A records): the
+    // index, where the answer goes, and the key.
+    struct BuscaPreparada {
+        const IndiceChaves* indice;
+        std::int32_t* resposta;
         ChaveNormalizada chave;
     };
-    std::vector<BuscaProduto> buscas_produto_;
+    std::vector<BuscaPreparada> buscas_;
 };
 
 // The field results of the current line, as the reading stage prepared them.

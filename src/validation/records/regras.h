@@ -28,10 +28,12 @@ void ConfereProduto54(ContextoValidacao& ctx);
 void ValidaRegistro55(ContextoValidacao& ctx);
 void ValidaRegistro56(ContextoValidacao& ctx);
 
-// registros60.cpp
+// registro60m.cpp, registro60a.cpp, registro60r.cpp
+// The 60M rule also sets `dia_sem_movimento`, which spares the day its match with the 60A records.
 void ValidaRegistro60M(ContextoValidacao& ctx);
 void Confere60MCom60A(ContextoValidacao& ctx);
 void ValidaRegistro60A(ContextoValidacao& ctx);
+// The 60M records read before it only.
 void Confere60ACom60M(ContextoValidacao& ctx);
 void ValidaRegistro60R(ContextoValidacao& ctx);
 void Confere60RCom75(ContextoValidacao& ctx);
