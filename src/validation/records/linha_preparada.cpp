@@ -43,13 +43,34 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     case 54: {
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
         linha.chave_nota50 = ChaveDoItem(item.lido.c, r);
-        if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0) {
-            const auto& busca = buscas_produto_.emplace_back(BuscaProduto{
-                &item.produto75, ChaveNormalizada(kLarguraChaveProduto, item.lido.c.produto.De(r))});
-            AntecipaChave(indices_.indice75, busca.chave);
-        }
+        if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0)
+            BuscaProdutoEm(indices_.indice75, item.lido.c.produto.De(r), &item.produto75);
         break;
     }
+    case 70:
+        linha.lida.emplace<regras::Conhecimento70Lido>(campos, r);
+        break;
+    case 71:
+        linha.lida.emplace<regras::Carga71Lida>(campos, r);
+        break;
+    case 74: {
+        auto& inventario = linha.lida.emplace<regras::Inventario74Lido>(campos, r);
+        BuscaProdutoEm(indices_.indice75, regras::kProduto74.De(r), &inventario.produto75);
+        break;
+    }
+    case 75: {
+        auto& produto = linha.lida.emplace<regras::Produto75Lido>(campos, r);
+        BuscaProdutoEm(indices_.indice75, regras::kProduto75.De(r), &produto.produto75);
+        if (indices_.indice77.Quantidade() != 0)
+            BuscaProdutoEm(indices_.indice77, regras::kProduto75.De(r), &produto.produto77);
+        break;
+    }
+    case 76:
+        linha.lida.emplace<regras::Nota76Lida>(campos, r);
+        break;
+    case 77:
+        linha.lida.emplace<regras::Servico77Lido>(campos, r);
+        break;
     default:
         break;
     }
@@ -68,9 +89,16 @@ const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c
     return *chave_item_;
 }
 
+void PreparadorLinhas::BuscaProdutoEm(const IndiceChaves& indice, std::string_view codigo,
+                                      std::int32_t* destino) {
+    const auto& busca = buscas_produto_.emplace_back(
+        BuscaProduto{&indice, destino, ChaveNormalizada(indice.Largura(), codigo)});
+    AntecipaChave(indice, busca.chave);
+}
+
 void PreparadorLinhas::Conclui() {
     for (const BuscaProduto& busca : buscas_produto_)
-        *busca.produto75 = BuscaChave(indices_.indice75, busca.chave);
+        *busca.destino = BuscaChave(*busca.indice, busca.chave);
     buscas_produto_.clear();
 }
 

@@ -1,8 +1,8 @@
 // What the reading stage works out for each line before the main pass reaches it: the line's 126 columns, the
 // results of its record rule's field checks (the `...Lida` structs, which read only the line and the type-10
-// record), the product its item names, what it adds to the month sums, and its order key. Nothing here reads
-// or writes the state of the run, so the lines may be prepared on another thread, ahead of the rules that use
-// them.
+// record), the products its record names (types 54, 74 and 75), what it adds to the month sums, and its order
+// key. Nothing here reads or writes the state of the run, so the lines may be prepared on another thread,
+// ahead of the rules that use them.
 #pragma once
 
 #include <array>
@@ -21,6 +21,9 @@
 #include "validation/records/registro50.h"
 #include "validation/records/registros51_53.h"
 #include "validation/records/registros54_56.h"
+#include "validation/records/registros70_71.h"
+#include "validation/records/registros74_75.h"
+#include "validation/records/registros76_77.h"
 
 namespace quivelar {
 
@@ -40,7 +43,8 @@ struct LinhaPreparada {
     Registro registro;           // the first 126 columns, blank-padded
     std::size_t comprimento = 0; // the whole length, without the line end
     std::variant<std::monostate, registro50::Nota50Lida, regras::Nota51Lida, regras::Nota53Lida,
-                 Item54Preparado>
+                 Item54Preparado, regras::Conhecimento70Lido, regras::Carga71Lida, regras::Inventario74Lido,
+                 regras::Produto75Lido, regras::Nota76Lida, regras::Servico77Lido>
         lida;
     ParcelaValores parcela;
     ChaveOrdem ordem; // the order key of its record type
@@ -50,9 +54,9 @@ struct LinhaPreparada {
 };
 
 // Prepares lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose product
-// lookups wait for it so that they go to memory together. The product index is the one the pre-read loaded,
-// which the main pass only reads; the invoice index is the main pass's own, which only `Antecipa` reads, on
-// the main pass's thread. Each thread that prepares lines has a preparer of its own.
+// lookups wait for it so that they go to memory together. The product indexes (types 75 and 77) are the ones
+// the pre-read loaded, which the main pass only reads; the invoice index is the main pass's own, which only
+// `Antecipa` reads, on the main pass's thread. Each thread that prepares lines has a preparer of its own.
 class PreparadorLinhas {
 public:
     PreparadorLinhas(Geracao geracao, const IndicesValidacao& indices)
@@ -77,9 +81,13 @@ private:
     // The invoice key of the last type-54 item and the columns it was made of, 3 to the end of its CFOP.
     std::optional<ChaveNormalizada> chave_item_;
     std::array<char, 32> colunas_item_{};
-    // The product lookups of the batch being prepared: where each answer goes, and the key.
+    // Looks `codigo` up in `indice` with the batch's other product lookups; the answer goes to `destino`.
+    void BuscaProdutoEm(const IndiceChaves& indice, std::string_view codigo, std::int32_t* destino);
+
+    // The product lookups of the batch being prepared: the index, where each answer goes, and the key.
     struct BuscaProduto {
-        std::int32_t* produto75;
+        const IndiceChaves* indice;
+        std::int32_t* destino;
         ChaveNormalizada chave;
     };
     std::vector<BuscaProduto> buscas_produto_;
