@@ -98,7 +98,8 @@ Carga71Lida::Carga71Lida(const ContextoCampos& campos, const Registro& r)
 namespace {
 
 // The counterparty of a record 70, or the invoice's sender or addressee of a record 71: its columns and
-// labels, and whether the tomador's CNPJ and IE (record 71) are compared with it too.
+// labels, and whether the tomador's CNPJ and IE (record 71) are compared with it too. The oldest layout's
+// record 70 reports a registration's leading blank in its own words.
 struct Contraparte {
     Campo cnpj, uf, ie;
     std::string_view rotulo_cnpj, rotulo_digito, rotulo_uf, rotulo_ie, rotulo_ie_branco, falta_ie;
@@ -161,7 +162,7 @@ void CNPJDaParte(const ContextoValidacao& ctx, const Registro& r, const Contrapa
 void EstadoDaParte(const ContextoValidacao& ctx, const Registro& r, const Contraparte& p,
                    const ResultadosParte& n, Achados& achados, Achados achados_uf) {
     const std::string_view cnpj = p.cnpj.De(r), uf = p.uf.De(r), ie = p.ie.De(r);
-    const bool g1 = ctx.geracao == Geracao::G1;
+    const bool branco_g1 = ctx.geracao == Geracao::G1 && !p.com_tomador;
     switch (n.u_uf) {
     case 4:
         achados_uf.Rejeita(p.uf, Junta({p.rotulo_uf, uf, "') inválida."_cp}));
@@ -190,8 +191,8 @@ void EstadoDaParte(const ContextoValidacao& ctx, const Registro& r, const Contra
         achados.Rejeita(p.ie, Junta({p.falta_ie, cnpj, "', UF='", uf, "')."}));
         break;
     case 4:
-        achados.Rejeita(
-            p.ie, Junta({p.rotulo_ie_branco, g1 ? msg::kIniciaComBranco : msg::kIniciaCaracterInvalido}));
+        achados.Rejeita(p.ie, Junta({p.rotulo_ie_branco,
+                                     branco_g1 ? msg::kIniciaComBranco : msg::kIniciaCaracterInvalido}));
         break;
     case 3:
         achados.Rejeita(p.ie,
