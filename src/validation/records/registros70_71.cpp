@@ -325,7 +325,7 @@ bool CFOPDeTransporte(std::string_view cfop) {
     return false;
 }
 
-// Step 8N.3.
+// Step 8, a normal document: its CFOP, a code of transport (G3 and G2 also refuse a code their table lacks).
 void CFOP70(const Conhecimento70Lido& n, const Registro& r, Campo campo, Achados& achados) {
     const std::string_view cfop = campo.De(r);
     switch (n.f_cfop) {
@@ -356,8 +356,8 @@ void CFOP70(const Conhecimento70Lido& n, const Registro& r, Campo campo, Achados
                    "') inválido (veja artigo 5º e anexo do Convênio SINIEF S/N de 15.12.70)."_cp}));
 }
 
-// Step 8N.6: the document and its amounts added to the totals of its CFOP, for a date in the period (G2: any
-// date; one outside the period adds to the whole file only) and amounts all digits.
+// Step 8, a normal document: the document and its amounts added to the totals of its CFOP, for a date in the
+// period (G2: any date; one outside the period adds to the whole file only) and amounts all digits.
 void SomaCFOP70(ContextoValidacao& ctx, const Conhecimento70Lido& n, const Registro& r, Campo cfop) {
     if ((n.formatos & (kBitTotal | kBitBase | kBitICMS)) != 0) return;
     if (n.d_data != 1 && n.geracao != Geracao::G2) return;
@@ -380,7 +380,7 @@ void CIFFOB(const Registro& r, Achados& achados) {
                         Junta({"CIF/FOB ('", valor, "') inválido (veja item 18 do AnexoVI-RICMS/TV)."_cp}));
 }
 
-// Step 8N.
+// Step 8, a normal document.
 void Normal70(ContextoValidacao& ctx, const Conhecimento70Lido& n, const Registro& r, Achados& achados) {
     const bool g1 = n.geracao == Geracao::G1;
     const Campo cfop = g1 ? kCFOP70G1 : kCFOP70;
@@ -405,7 +405,7 @@ void Normal70(ContextoValidacao& ctx, const Conhecimento70Lido& n, const Registr
     CIFFOB(r, achados);
 }
 
-// Step 8S.
+// Step 8, a cancelled document.
 void Cancelado70(const Conhecimento70Lido& n, const Registro& r, Achados& achados) {
     const bool g1 = n.geracao == Geracao::G1;
     if (n.c_cnpj == 5) RejeitaFormato(achados, r, kCNPJ, "CNPJ ('");

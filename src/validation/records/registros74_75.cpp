@@ -1,9 +1,12 @@
-// The rules of records 74 (the inventory) and 75 (the product catalogue). Record 74: its date, product code,
-// quantity and value, its owner by the code of possession, and its blanks; `Confere74Com75` then finds its
-// product among the type-75 records and marks it used. Record 75: its validity dates, code, NCM,
-// description, unit and rates (G2 and G1 also a tax situation); then the product never used by a record of
-// type 54, 60R or 74 read before it, nor named by a type-77 record, is rejected. None of the checks ends the
+// The rules of records 74 (the inventory) and 75 (the product catalogue). None of their checks ends the
 // record's checks.
+//
+// Record 74:  1 date   2 product code   3 quantity   4 value   5 owner or holder, by the code of possession
+//             6 blanks; then `Confere74Com75` finds its product among the type-75 records and marks it used.
+// Record 75:  1 initial and 2 final validity dates   3 code   4 NCM   5 description   6 unit   7 IPI rate
+//             8 ICMS rate   9 reduction   10 ST base (G2 and G1: a tax situation before the rates); then the
+//             product that no record of type 54, 60R or 74 read before it used, and that no type-77 record
+//             names, is rejected.
 #include "validation/records/registros74_75.h"
 #include "base/algarismos.h"
 #include "base/cp1252.h"

@@ -1,8 +1,11 @@
-// The rules of records 76 (an invoice of communication services) and 77 (an item of one). Both check their
-// series, sub-series, type of revenue, number, model, base and rate the same way at their own columns; record
-// 76 also its date, its ICMS and other amounts and, by its situation, its counterparty, CFOP and Valor Total.
+// The rules of records 76 (an invoice of communication services) and 77 (an item of one). None of their
+// checks ends the record's checks. Both records, at their own columns:
+//
+//   S1 series   S2 sub-series   S3 type of revenue   S4 number   S5 model   S6 base   S7 rate
+//
+// Record 76: 1 date; S1 to S5; S6, the ICMS and the other amount; S7; 5 by situation: normal (counterparty,
+// CFOP, Valor Total) or cancelled (formats and leading blanks).
 // Record 77 judges nothing else: its CNPJ and CFOP go through their checks for the run's shared flags only.
-// None of the checks ends the record's checks.
 #include "validation/records/registros76_77.h"
 #include "base/algarismos.h"
 #include "base/cp1252.h"
@@ -139,7 +142,7 @@ std::string_view TextoAmbito(int u_uf) {
     }
 }
 
-// Step A5 "N", sub-step 3.
+// Step 5, a normal invoice: its CFOP against the counterparty's state.
 void CFOP76(const Nota76Lida& n, const Registro& r, Achados& achados) {
     const Campo campo = kColunas76.cfop;
     const std::string_view cfop = campo.De(r);
@@ -169,7 +172,7 @@ void CFOP76(const Nota76Lida& n, const Registro& r, Achados& achados) {
         achados.Adverte(campo, Junta({"CFOP ('", cfop, TextoAmbito(n.u_uf), kUF.De(r), "')."}));
 }
 
-// Step A5 "N".
+// Step 5, a normal invoice.
 void Normal76(const ContextoValidacao& ctx, const Nota76Lida& n, const Registro& r, Achados& achados) {
     const Registro& cabecalho = ctx.dados.registro10;
     const std::string_view cnpj = kCNPJ.De(r), ie = kIE.De(r), uf = kUF.De(r);
@@ -216,7 +219,7 @@ void Normal76(const ContextoValidacao& ctx, const Nota76Lida& n, const Registro&
         achados.Rejeita(kTotal, Junta({"Valor Total ('", total, "') ", msg::kFormatoInvalido}));
 }
 
-// Step A5 "S".
+// Step 5, a cancelled invoice.
 void Cancelada76(const Nota76Lida& n, const Registro& r, Achados& achados) {
     if (n.c_cnpj == 5) RejeitaFormato(achados, r, kCNPJ, "CNPJ ('");
     if (n.f_cfop == 10) RejeitaFormato(achados, r, kColunas76.cfop, "CFOP ('");
