@@ -2,6 +2,7 @@
 // record uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,24 @@ TEST(Registros70A77, AValidFileOfEveryTypeGetsNothing) {
         {nota, teste::Item54De(nota), conhecimento, teste::Carga71De(conhecimento), Inventario74Valido(),
          Produto75Valido(), Produto75Valido("S1"), nota76, teste::Servico77De(nota76)})));
     EXPECT_EQ(teste::AchadosRegra(e.Criticas()), std::vector<AchadoRegra>{});
+    EXPECT_TRUE(e.interacao.mensagens.empty());
+}
+
+TEST(Registros70A77, RecordsCutShortOrOfAnyBytesGetFindings) {
+    const std::string bytes = std::string("\0\xff\t", 3) + std::string(150, '\x80');
+    std::vector<std::string> registros;
+    for (const std::string tipo : {"70", "71", "74", "75", "76", "77"}) {
+        registros.push_back(tipo);
+        registros.push_back(tipo + bytes);
+    }
+    teste::ExecucaoValidacao e;
+    ASSERT_TRUE(e.Valida(teste::ArquivoCom(registros)));
+    const auto achados = teste::AchadosRegra(e.Criticas());
+    for (int linha = 3; linha < 3 + static_cast<int>(registros.size()); ++linha)
+        EXPECT_TRUE(
+            std::any_of(achados.begin(), achados.end(),
+                        [linha](const AchadoRegra& a) { return a.linha == linha && a.status == 'R'; }))
+            << "line " << linha;
     EXPECT_TRUE(e.interacao.mensagens.empty());
 }
 
