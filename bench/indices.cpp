@@ -28,7 +28,7 @@ constexpr std::size_t kLargura = 28;
 // Distinct keys in file order: the CNPJ is a bijection of the key number modulo 10^14, the invoice number
 // runs on, series and CFOP vary; a third of the keys in small letters.
 class Chaves {
-public:
+  public:
     Chaves() : texto_(kChaves * kLargura) {
         static constexpr const char* kSeries[] = {"1  ", "u  ", "2  ", "U  "};
         static constexpr const char* kCfops[] = {"5102", "6102", "1102", "5405"};
@@ -51,7 +51,7 @@ public:
     // The keys in a random order, for lookups that do not follow the insertion order.
     [[nodiscard]] const std::vector<std::uint32_t>& OrdemBusca() const { return ordem_busca_; }
 
-private:
+  private:
     std::vector<char> texto_;
     std::vector<std::uint32_t> ordem_busca_;
 };
