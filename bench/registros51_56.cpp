@@ -1,15 +1,15 @@
-// Cost per record of the rules of records 51 to 56 on the records of a generated valid file
-// (validacao_bench.h), with the invoice index filled from the file's type-50 records and the product index
-// from its type-75 records. `BM_SoLinha` is the cost of making a record the current line, included in every
-// other figure.
-#include "validacao_bench.h"
+// Cost per record of the rules of records 51 to 56 on the records of a generated valid file: each rule runs
+// over all the file's records of its type, in file order, with the invoice index filled from the file's
+// type-50 records and the product index from its type-75 records, as a validation has them when those records
+// are judged. `BM_SoLinha` is the cost of making a record the current line, included in every other figure.
+#include "bancada_registros.h"
 #include "validation/framework/etapas.h"
 #include "validation/records/regras.h"
 
 namespace {
 
 using namespace quivelar;
-using bench::PorRegistro;
+using bancada::PorRegistro;
 
 void BM_SoLinha(benchmark::State& estado) {
     PorRegistro(estado, "54", [](ContextoValidacao&) {});

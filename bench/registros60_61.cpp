@@ -1,16 +1,16 @@
 // Cost per record of the rules of the cash-register records 60M, 60A and 60R and of record 61 on the records
-// of a generated valid file (validacao_bench.h), with the 60A index loaded from the file's 60A records, the
+// of a generated valid file (bancada_registros.h), with the 60A index loaded from the file's 60A records, the
 // 60M index filled from its 60M records and the product index from its type-75 records. Each figure is the
 // whole of a line after it is read: the order check (with the value sums), the rule and its cross-check.
 // The 60M figure leaves out its repeated-record check, which would find every record of a second pass.
-#include "validacao_bench.h"
+#include "bancada_registros.h"
 #include "validation/framework/etapas.h"
 #include "validation/records/regras.h"
 
 namespace {
 
 using namespace quivelar;
-using bench::PorRegistro;
+using bancada::PorRegistro;
 
 // Making a 60A record the current line: its preparation alone, included in every figure.
 void BM_SoLinha60A(benchmark::State& estado) {

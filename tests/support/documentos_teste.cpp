@@ -90,8 +90,78 @@ ConstrutorRegistro Produto75Valido(std::string_view codigo) {
         .Em(94, "UN")
         .Em(100, "00500")
         .Em(105, "1700")
-        .Em(109, "0000")
-        .Em(113, "0000000000000");
+        .Em(109, "00000")
+        .Em(114, "0000000000000");
+}
+
+ConstrutorRegistro Conhecimento70Valido(std::string_view numero) {
+    return ConstrutorRegistro("70")
+        .Em(3, kCNPJParte)
+        .Em(17, kIEParte)
+        .Em(31, "20261110")
+        .Em(39, "TV")
+        .Em(41, "08")
+        .Em(43, "U")
+        .Em(46, numero)
+        .Em(52, "5352")
+        .Em(56, "0000000010000")
+        .Em(69, "00000000010000")
+        .Em(83, "00000000001700")
+        .Em(97, "00000000000000")
+        .Em(111, "00000000000000")
+        .Em(125, "1N");
+}
+
+ConstrutorRegistro Carga71De(const std::string& conhecimento) {
+    return ConstrutorRegistro("71")
+        .Em(3, Colunas(conhecimento, 3, 49))
+        .Em(52, "SP")
+        .Em(54, kCNPJSP)
+        .Em(68, kIESP)
+        .Em(82, "20261105")
+        .Em(90, "55")
+        .Em(92, "1  ")
+        .Em(95, "000456")
+        .Em(101, "00000000010000");
+}
+
+ConstrutorRegistro Inventario74Valido(std::string_view codigo) {
+    return ConstrutorRegistro("74")
+        .Em(3, "20261031")
+        .Em(11, codigo)
+        .Em(25, "0000000001000")
+        .Em(38, "0000000010000")
+        .Em(51, "1")
+        .Em(52, "00000000000000");
+}
+
+ConstrutorRegistro Nota76Valida() {
+    return ConstrutorRegistro("76")
+        .Em(3, kCNPJParte)
+        .Em(17, kIEParte)
+        .Em(31, "21U   00000001235301120261110")
+        .Em(60, "TV")
+        .Em(62, "0000000010000")
+        .Em(75, "0000000010000")
+        .Em(88, "000000002500")
+        .Em(100, "000000000000")
+        .Em(112, "000000000000")
+        .Em(124, "25N");
+}
+
+ConstrutorRegistro Servico77De(const std::string& nota, std::string_view codigo) {
+    return ConstrutorRegistro("77")
+        .Em(3, Colunas(nota, 3, 14))
+        .Em(17, Colunas(nota, 31, 21))
+        .Em(38, "001")
+        .Em(41, codigo)
+        .Em(52, "0000000001000")
+        .Em(65, "000000010000")
+        .Em(77, "000000000000")
+        .Em(89, "000000010000")
+        .Em(101, "25")
+        .Em(103, kCNPJInformante)
+        .Em(117, "4130000001");
 }
 
 ConstrutorRegistro Guia55Valida() {

@@ -20,6 +20,10 @@ std::vector<AchadoRegra> AchadosDoTipo(const std::vector<Critica>& criticas, std
     return achados;
 }
 
+std::string TextoGravado(std::string_view texto) {
+    return Cp1252ParaUtf8(Utf8ParaCp1252(texto).substr(0, kTamanhoTextoCritica));
+}
+
 RegraTeste::RegraTeste(Geracao geracao, std::string_view inicio, std::string_view fim, char codigo)
     : ContextoTeste(Registro10(inicio, fim, codigo), geracao) {}
 

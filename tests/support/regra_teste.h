@@ -31,6 +31,9 @@ struct AchadoRegra {
 [[nodiscard]] std::vector<AchadoRegra> AchadosDoTipo(const std::vector<Critica>& criticas,
                                                      std::string_view tipo);
 
+// `texto` (UTF-8) as the critique log keeps it: cut to 150 Windows-1252 characters.
+[[nodiscard]] std::string TextoGravado(std::string_view texto);
+
 // A run of generation `geracao` whose header gives the period `inicio` to `fim` and code `codigo`.
 class RegraTeste : public ContextoTeste {
 public:

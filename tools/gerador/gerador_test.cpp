@@ -505,6 +505,11 @@ TEST(GeradorValidador, ArquivoComFalhasTemCriticasDeLinhaETipo) {
         EXPECT_TRUE(tem("a linha não contém dados")) << nome << "\n" << Descreve(criticas);
         EXPECT_TRUE(tem("a linha tem mais de 126 posições")) << nome << "\n" << Descreve(criticas);
         EXPECT_TRUE(tem("tipo de registro ('")) << nome << "\n" << Descreve(criticas);
+        // The transport, inventory, product and service records are spoiled too.
+        EXPECT_TRUE(std::any_of(criticas.begin(), criticas.end(), [](const Critica& c) {
+            const int tipo = CodigoDoTipo(c.tipo);
+            return tipo >= 70 && tipo <= 77;
+        })) << nome;
         // The cash-register records and the consumer notes are judged too.
         if (perfil != Perfil::VAREJO) continue;
         EXPECT_TRUE(tem("(SubTipo '")) << nome << "\n" << Descreve(criticas);

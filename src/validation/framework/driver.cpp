@@ -126,9 +126,7 @@ bool Despacha(ContextoValidacao& ctx, bool& encontrou_90) {
         return true;
     case 75:
         ValidaRegistro75(ctx);
-        Confere75Usado(ctx);
-        if (ctx.existe_77) Confere75Com77(ctx);
-        Confere75NaoUsado(ctx);
+        Confere75NaoUsado(ctx, Confere75Usado(ctx) && (!ctx.existe_77 || Confere75Com77(ctx)));
         return true;
     case 76:
         if (g1) break;

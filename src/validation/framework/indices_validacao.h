@@ -109,10 +109,9 @@ struct IndicesValidacao {
 }
 
 // The key of a bill of lading, from its record 70 or from a record 71 of its cargo (fields 02 to 09 at the
-// same columns): CNPJ, IE, UF, date, model, series, sub-series, number.
+// same columns): CNPJ, IE, date, UF, model, series, sub-series, number, taken as the one run of columns 3-51.
 [[nodiscard]] inline ChaveIndice ChaveConhecimento(const Registro& r) {
-    return {r.Campo(3, 14), r.Campo(17, 14), r.Campo(39, 2), r.Campo(31, 8),
-            r.Campo(41, 2), r.Campo(43, 1),  r.Campo(44, 2), r.Campo(46, 6)};
+    return {r.Campo(3, 49)};
 }
 
 // The key of an ECF item: the 49 columns from its CNPJ to its product code (record 88: 6-54; record 54:

@@ -71,6 +71,30 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     case 61:
         linha.lida.emplace<regras::Resumo61Lido>(campos, r);
         break;
+    case 70:
+        linha.lida.emplace<regras::Conhecimento70Lido>(campos, r);
+        break;
+    case 71:
+        linha.lida.emplace<regras::Carga71Lida>(campos, r);
+        break;
+    case 74: {
+        auto& inventario = linha.lida.emplace<regras::Inventario74Lido>(campos, r);
+        Busca(indices_.indice75, inventario.produto75, {regras::kProduto74.De(r)});
+        break;
+    }
+    case 75: {
+        auto& produto = linha.lida.emplace<regras::Produto75Lido>(campos, r);
+        Busca(indices_.indice75, produto.produto75, {regras::kProduto75.De(r)});
+        if (indices_.indice77.Quantidade() != 0)
+            Busca(indices_.indice77, produto.produto77, {regras::kProduto75.De(r)});
+        break;
+    }
+    case 76:
+        linha.lida.emplace<regras::Nota76Lida>(campos, r);
+        break;
+    case 77:
+        linha.lida.emplace<regras::Servico77Lido>(campos, r);
+        break;
     default:
         break;
     }

@@ -1,8 +1,8 @@
 // What the reading stage works out for each line before the main pass reaches it: the line's 126 columns, the
 // results of its record rule's field checks (the `...Lida` structs, which read only the line and the type-10
-// record), the product its item names, what it adds to the month sums, and its order key. Nothing here reads
-// or writes the state of the run, so the lines may be prepared on another thread, ahead of the rules that use
-// them.
+// record), the products its record names (types 54, 74 and 75), what it adds to the month sums, and its order
+// key. Nothing here reads or writes the state of the run, so the lines may be prepared on another thread,
+// ahead of the rules that use them.
 #pragma once
 
 #include <array>
@@ -23,6 +23,9 @@
 #include "validation/records/registros51_53.h"
 #include "validation/records/registros54_56.h"
 #include "validation/records/registros60.h"
+#include "validation/records/registros70_71.h"
+#include "validation/records/registros74_75.h"
+#include "validation/records/registros76_77.h"
 
 namespace quivelar {
 
@@ -43,7 +46,8 @@ struct LinhaPreparada {
     std::size_t comprimento = 0; // the whole length, without the line end
     std::variant<std::monostate, registro50::Nota50Lida, regras::Nota51Lida, regras::Nota53Lida,
                  Item54Preparado, regras::Mestre60MLido, regras::Analitico60ALido, regras::Resumo60RLido,
-                 regras::Resumo61Lido>
+                 regras::Resumo61Lido, regras::Conhecimento70Lido, regras::Carga71Lida,
+                 regras::Inventario74Lido, regras::Produto75Lido, regras::Nota76Lida, regras::Servico77Lido>
         lida;
     ParcelaValores parcela;
     ChaveOrdem ordem; // the order key of its record type
@@ -53,10 +57,11 @@ struct LinhaPreparada {
     std::optional<ChaveNormalizada> chave_indice;
 };
 
-// Prepares lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose product
-// and 60A lookups wait for it so that they go to memory together. The product and 60A indexes are the ones
-// the pre-read loaded, which the main pass only reads; the invoice index is the main pass's own, which only
-// `Antecipa` reads, on the main pass's thread. Each thread that prepares lines has a preparer of its own.
+// Prepares lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose index
+// lookups (products, services, a day's 60A records) wait for it so that they go to memory together. Those
+// indexes are the ones the pre-read loaded, which the main pass only reads; the invoice and 60M indexes are
+// the main pass's own, which only `Antecipa` reads, on the main pass's thread. Each thread that prepares
+// lines has a preparer of its own.
 class PreparadorLinhas {
 public:
     PreparadorLinhas(Geracao geracao, const IndicesValidacao& indices)

@@ -50,9 +50,12 @@ void Confere71Com70(ContextoValidacao& ctx);
 void ValidaRegistro74(ContextoValidacao& ctx);
 void Confere74Com75(ContextoValidacao& ctx);
 void ValidaRegistro75(ContextoValidacao& ctx);
-void Confere75Usado(ContextoValidacao& ctx);
-void Confere75Com77(ContextoValidacao& ctx);
-void Confere75NaoUsado(ContextoValidacao& ctx);
+// The product of the type-75 record: true when no record of type 54, 60R or 74 read before it used it (the
+// G1 rule: no type-54 record), and true when no type-77 record names it. The driver combines the answers
+// into `sem_uso`, which rejects the record.
+[[nodiscard]] bool Confere75Usado(const ContextoValidacao& ctx);
+[[nodiscard]] bool Confere75Com77(const ContextoValidacao& ctx);
+void Confere75NaoUsado(ContextoValidacao& ctx, bool sem_uso);
 
 // registros76_77.cpp
 void ValidaRegistro76(ContextoValidacao& ctx);

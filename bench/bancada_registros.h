@@ -1,7 +1,6 @@
-// What the record-rule benchmarks share: the records of a generated valid file of 1 000 000 lines (the file
-// of bench/medir.sh, whose 20 000 products make the product index as large as there), and a validation
-// context past its pre-read and its type-50 and type-60M records, in which each rule runs over all the file's
-// records of its type, in file order, as a validation has them when those records are judged.
+// The bench of the record rules: the records of a generated valid file, and a validation context whose
+// indexes hold them as a validation has them when the rules run, to run one rule over every record of its
+// type.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -19,7 +18,7 @@
 #include "validation/framework/duplicados.h"
 #include "validation/records/linha_preparada.h"
 
-namespace quivelar::bench {
+namespace quivelar::bancada {
 
 class InteracaoMuda final : public Interacao {
 public:
@@ -32,7 +31,8 @@ public:
     void ProgressoOcioso() override {}
 };
 
-// The header and the records of types 50 to 61 and 75 of the generated file.
+// The header and the records of types 50 to 77 of a generated valid file of 1 000 000 lines, the file of
+// bench/medir.sh: its 20 000 products make the product index as large as there.
 inline const std::vector<std::string>& Linhas() {
     static const std::vector<std::string> linhas = [] {
         gerador::Opcoes opcoes;
@@ -44,8 +44,7 @@ inline const std::vector<std::string>& Linhas() {
         for (std::size_t inicio = 0; inicio < texto.size();) {
             const std::size_t fim = texto.find("\r\n", inicio);
             const std::string_view linha = std::string_view(texto).substr(inicio, fim - inicio);
-            if (resultado.empty() || linha[0] == '5' || linha.substr(0, 2) == "60" ||
-                linha.substr(0, 2) == "61" || linha.substr(0, 2) == "75")
+            if (resultado.empty() || linha[0] == '5' || linha[0] == '6' || linha[0] == '7')
                 resultado.emplace_back(linha);
             inicio = fim + 2;
         }
@@ -62,6 +61,8 @@ inline std::vector<const std::string*> DoTipo(std::string_view tipo) {
     return linhas;
 }
 
+// A validation context past the pre-read of the generated file (the indexes of types 60A, 75 and 77) and its
+// type-50, 60M and 70 records (the invoice, cash-register day and bill-of-lading indexes).
 class Validacao {
 public:
     Validacao()
@@ -83,6 +84,11 @@ public:
             ctx_.registro75.Preenche(*l);
             Carrega75(ctx_);
         }
+        for (const std::string* l : DoTipo("77")) {
+            ctx_.existe_77 = true;
+            ctx_.registro77.Preenche(*l);
+            Carrega77(ctx_);
+        }
         for (const std::string* l : DoTipo("60A")) {
             ctx_.registro60a.Preenche(*l);
             Carrega60A(ctx_);
@@ -97,6 +103,11 @@ public:
             ctx_.registro60m = *ctx_.linha_atual;
             Confere60MRepetido(ctx_);
         }
+        for (const std::string* l : DoTipo("70")) {
+            Poe(*l);
+            ctx_.registro70 = *ctx_.linha_atual;
+            Confere70Repetido(ctx_);
+        }
     }
     ~Validacao() {
         ctx_.log.Fecha();
@@ -104,7 +115,7 @@ public:
     }
 
     // The next line, prepared as the reading stage does (so every figure includes the line's preparation;
-    // `BM_SoLinha` is that alone for a type-54 item).
+    // `BM_SoLinha` is that alone).
     void Poe(const std::string& linha) {
         ++ctx_.numero_linha;
         preparador_.Prepara(linha_, linha, linha.size());
@@ -127,9 +138,12 @@ private:
     LinhaPreparada linha_;
 };
 
-// Runs `regra` on every record of type `tipo`, one record per iteration.
-template <class Regra> void PorRegistro(benchmark::State& estado, std::string_view tipo, Regra regra) {
+// Runs `regra` on every record of type `tipo`, one record per iteration, after `preparo` has brought the
+// context to where the file has it before its first record of that type.
+template <class Preparo, class Regra>
+void PorRegistro(benchmark::State& estado, std::string_view tipo, Preparo preparo, Regra regra) {
     Validacao v;
+    preparo(v);
     const auto linhas = DoTipo(tipo);
     std::size_t i = 0;
     for (auto _ : estado) {
@@ -140,4 +154,9 @@ template <class Regra> void PorRegistro(benchmark::State& estado, std::string_vi
     estado.counters["registros"] = static_cast<double>(linhas.size());
 }
 
-} // namespace quivelar::bench
+template <class Regra> void PorRegistro(benchmark::State& estado, std::string_view tipo, Regra regra) {
+    PorRegistro(
+        estado, tipo, [](Validacao&) {}, regra);
+}
+
+} // namespace quivelar::bancada
