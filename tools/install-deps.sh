@@ -7,7 +7,8 @@ packages=(
   qt6-base-dev libgl-dev
   libzip-dev zip unzip
   libssh-dev openssh-server openssh-client
-  libcli11-dev libfmt-dev
+  libcli11-dev libfmt-dev nlohmann-json3-dev
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   time poppler-utils

@@ -18,7 +18,7 @@ namespace quivelar {
 SaidaMidia ComandoMidia(const OpcoesMidia& opcoes, std::ostream& saida, std::ostream& erro) {
     const SaidaPedida saidas[] = {{"--saida", opcoes.saida}};
     if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return SaidaMidia::USO_INCORRETO;
-    InteracaoTerminal interacao(erro);
+    InteracaoTerminal interacao(erro, opcoes.arquivo.string());
     RelogioSistema relogio;
     std::optional<Sessao> aberta;
     if (!AbreSessaoComando(aberta, interacao, relogio)) return SaidaMidia::CANCELADO;
