@@ -10,7 +10,7 @@ packages=(
   libcli11-dev libfmt-dev nlohmann-json3-dev
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation librsvg2-bin
   time poppler-utils
   clang-format
   clang clang-16 libclang-rt-16-dev

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/pastas.h"
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
 
@@ -106,7 +107,7 @@ std::filesystem::path EscolheArquivoNaPasta(Interacao& interacao, std::string_vi
 
 std::filesystem::path EscolheArquivoTexto(Sessao& sessao) {
     return EscolheArquivoExistente(sessao.interacao, kFiltroArquivoTexto, sessao.ultimo_arquivo_texto,
-                                   sessao.pastas.programa);
+                                   PastaUsuario(sessao.pastas.programa));
 }
 
 bool VerificaGravacao(Interacao& interacao, const std::filesystem::path& caminho) {

@@ -13,6 +13,7 @@
 #include "cli/comando_relatorio.h"
 #include "cli/comando_transmitir.h"
 #include "cli/comando_validar.h"
+#include "cli/janela.h"
 #include "cli/lote.h"
 #include "cli/textos_linha_comando.h"
 
@@ -93,6 +94,12 @@ int ExecutaLinhaComando(int argc, char** argv) {
         "Conecta ao servidor do Estado (transmissao.ini ou QUIVELAR_SFTP_*) e diz se ele ainda "
         "aceita esta versão do programa.");
 
+    std::filesystem::path abrir;
+    auto* cmd_abrir = app.add_subcommand(
+        "abrir",
+        "Abre a janela principal e nela o arquivo: uma mídia (.amd) ou um relatório (.res, .cri, .rec).");
+    cmd_abrir->add_option("ARQUIVO", abrir, "Mídia ou relatório a abrir")->required();
+
     for (CLI::App* comando : app.get_subcommands([](CLI::App*) { return true; })) {
         comando->group("Comandos");
         comando->get_help_ptr()->group("Opções");
@@ -119,6 +126,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     if (cmd_recibo->parsed()) status = static_cast<int>(ComandoRecibo(recibo, std::cout, std::cerr));
     if (cmd_transmitir->parsed())
         status = static_cast<int>(ComandoTransmitir(transmitir, std::cin, std::cout, std::cerr));
+    if (cmd_abrir->parsed()) status = AbreJanela(argv[0], abrir, std::cerr);
     if (cmd_conexao->parsed()) status = static_cast<int>(ComandoTestarConexao(std::cout));
     // What a command prints is its result: a listing cut short (a full disk under the standard output) is
     // none.

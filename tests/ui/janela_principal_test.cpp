@@ -119,15 +119,18 @@ TEST_F(JanelaPrincipalTest, CaptionsAtStart) {
         const char* legenda;
         bool habilitado;
     };
-    for (const auto& c : {Comando{"Command1", "Validar Arquivo Texto e Gerar Midia do Quivelar", true},
-                          {"Command2", "Transmitir Midia do Quivelar via Internet", true},
-                          {"Command5", "Visualizar Recibo de  Midia", true},
-                          {"Command3", "Visualizar Arquivo Relatorio", true},
-                          {"Command7", "Teste sua conexão e verifique se esta versão é a mais recente", true},
-                          {"Command18", "Ajuda", true},
-                          {"Command19", "Encerrar", true}}) {
+    for (const auto& c :
+         {Comando{"Command1", "&Validar Arquivo Texto e Gerar Midia do Quivelar", true},
+          {"Command2", "&Transmitir Midia do Quivelar via Internet", true},
+          {"Command5", "Visualizar &Recibo de  Midia", true},
+          {"Command3", "Visualizar &Arquivo Relatorio", true},
+          {"Command7", "Teste sua &conexão e verifique se esta versão é a mais recente", true},
+          {"Command18", "Aj&uda", true},
+          {"Command19", "&Encerrar", true}}) {
         auto* botao = Filho<QPushButton>(c.nome);
-        EXPECT_EQ(botao->text(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(botao->text(), QString::fromUtf8(c.legenda)); // "&": the letter of the Alt shortcut
+        const auto letra = QString::fromUtf8(c.legenda).section(u'&', 1).left(1).toUpper();
+        EXPECT_EQ(botao->shortcut(), QKeySequence(QStringLiteral("Alt+") + letra)) << c.nome;
         EXPECT_EQ(botao->isEnabled(), c.habilitado) << c.nome;
     }
     EXPECT_FALSE(janela->Progresso().Ativo());
