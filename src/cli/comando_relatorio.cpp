@@ -29,7 +29,8 @@ SaidaRelatorio ComandoRelatorio(const OpcoesRelatorio& opcoes, std::ostream& sai
         !CarregaRelatorio(interacao, opcoes.arquivo, dados, estado))
         return SaidaRelatorio::FALHOU;
     if (!opcoes.texto.empty() && !EhCriticas(estado.tipo)) {
-        erro << "quivelar: --texto lista as críticas de um relatório de críticas (.cri); este arquivo não é "
+        erro << "quivelar: " << opcoes.arquivo.string()
+             << ": --texto lista as críticas de um relatório de críticas (.cri); este arquivo não é "
                 "um.\n";
         return SaidaRelatorio::USO_INCORRETO;
     }

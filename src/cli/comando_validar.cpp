@@ -166,7 +166,8 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, const std::filesystem::p
     }
 #ifdef QUIVELAR_COM_JANELA
     // Before the verdict: a run whose reports could not be written prints none.
-    if (PedePdf(opcoes) && !GravaPdfs(sessao, opcoes, nome, erro)) return CodigoSaida::CANCELADO;
+    if (PedePdf(opcoes) && !GravaPdfs(sessao, opcoes, nome, erro))
+        return Cancela(opcoes, interacao, nome, saida);
 #endif
     const Veredito veredito = VereditoDe(sessao.dados);
     if (opcoes.json)

@@ -2,7 +2,6 @@
 // a PDF file through the same path as to a printer.
 #include "ui/visualizador.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPushButton>
