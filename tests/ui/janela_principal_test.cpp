@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/pastas.h"
 #include "app/relatorios.h"
 #include "base/arquivo.h"
 #include "cli/executa.h"
@@ -309,7 +310,8 @@ TEST_F(JanelaPrincipalTest, SettingsFileWrittenAtTheEndAndReadAtTheNextStart) {
     EXPECT_EQ(LeArquivo(ini), Configuracao(programa.Caminho().string())); // created at the first start
     QTest::mouseClick(Filho<QPushButton>("Command1"), Qt::LeftButton);
     ASSERT_EQ(dialogos.roteiro.pedidos_arquivo.size(), 1u);
-    EXPECT_EQ(dialogos.roteiro.pedidos_arquivo[0].pasta, programa.Caminho());
+    EXPECT_EQ(dialogos.roteiro.pedidos_arquivo[0].pasta,
+              PastaUsuario(programa.Caminho())); // nothing chosen yet
 
     const auto arquivo = dados.Grava("marco.txt", ArquivoValido());
     Valida(arquivo);
