@@ -97,8 +97,9 @@ int ExecutaLinhaComando(int argc, char** argv) {
     std::filesystem::path abrir;
     auto* cmd_abrir = app.add_subcommand(
         "abrir",
-        "Abre a janela principal e nela o arquivo: uma mídia (.amd) ou um relatório (.res, .cri, .rec).");
-    cmd_abrir->add_option("ARQUIVO", abrir, "Mídia ou relatório a abrir")->required();
+        "Abre a janela principal e nela o arquivo, quando dado: uma mídia (.amd) ou um relatório (.res, "
+        ".cri, .rec).");
+    cmd_abrir->add_option("ARQUIVO", abrir, "Mídia ou relatório a abrir");
 
     for (CLI::App* comando : app.get_subcommands([](CLI::App*) { return true; })) {
         comando->group("Comandos");

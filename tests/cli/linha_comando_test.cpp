@@ -57,11 +57,15 @@ TEST_F(LinhaComando, UsageErrorsArePortugueseAndExitWithFour) {
 
 TEST_F(LinhaComando, WithoutADisplayTheWindowIsNotOpenedAndTheCommandsAreNamed) {
     const teste::SemVariaveis sem_tela({"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
-    const auto e = Executa({});
-    EXPECT_EQ(e.status, 4);
-    EXPECT_EQ(e.erro,
-              "quivelar: sem tela (DISPLAY ou WAYLAND_DISPLAY) para abrir a janela principal.\n"
-              "Pela linha de comando: quivelar validar ARQUIVO; todos os comandos em quivelar --help.\n");
+    // The program alone, and the file manager's "abrir" of a media.
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{}, std::vector<std::string>{"abrir", "midia.amd"}}) {
+        const auto e = Executa(argumentos);
+        EXPECT_EQ(e.status, 4);
+        EXPECT_EQ(e.erro,
+                  "quivelar: sem tela (DISPLAY ou WAYLAND_DISPLAY) para abrir a janela principal.\n"
+                  "Pela linha de comando: quivelar validar ARQUIVO; todos os comandos em quivelar --help.\n");
+    }
 }
 
 } // namespace
