@@ -7,9 +7,10 @@ packages=(
   qt6-base-dev libgl-dev
   libzip-dev zip unzip
   libssh-dev openssh-server openssh-client
-  libcli11-dev libfmt-dev
+  libcli11-dev libfmt-dev nlohmann-json3-dev
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation
+  fonts-liberation librsvg2-bin
   time poppler-utils
   clang-format
   clang clang-16 libclang-rt-16-dev

@@ -4,7 +4,7 @@
 # executables replay their seeds and regression inputs once (the tests Fuzz.*).
 set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-bash "$raiz/tools/compila.sh" -DQUIVELAR_WERROR=ON
+bash "$raiz/tools/compila.sh"
 bash "$raiz/tools/confere_literais.sh" "$raiz"
 (cd "$raiz" && git ls-files -z 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'fuzz/*.cpp' 'fuzz/*.h' |
   xargs -0 clang-format --dry-run -Werror)

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/pastas.h"
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
 
@@ -105,8 +106,18 @@ std::filesystem::path EscolheArquivoNaPasta(Interacao& interacao, std::string_vi
 }
 
 std::filesystem::path EscolheArquivoTexto(Sessao& sessao) {
-    return EscolheArquivoExistente(sessao.interacao, kFiltroArquivoTexto, sessao.ultimo_arquivo_texto,
-                                   sessao.pastas.programa);
+    // The settings file of a first start remembers the program folder itself: no file was chosen yet, and the
+    // chooser starts in the user's home folder.
+    const bool nenhum =
+        SemBrancos(sessao.ultimo_arquivo_texto) == Utf8ParaCp1252(sessao.pastas.programa.string());
+    if (!nenhum)
+        return EscolheArquivoExistente(sessao.interacao, kFiltroArquivoTexto, sessao.ultimo_arquivo_texto,
+                                       sessao.pastas.programa);
+    std::string escolhido;
+    auto arquivo = EscolheArquivoExistente(sessao.interacao, kFiltroArquivoTexto, escolhido,
+                                           PastaUsuario(sessao.pastas.programa));
+    if (!escolhido.empty()) sessao.ultimo_arquivo_texto = escolhido;
+    return arquivo;
 }
 
 bool VerificaGravacao(Interacao& interacao, const std::filesystem::path& caminho) {

@@ -30,7 +30,8 @@ inline constexpr std::string_view kFiltroArquivoTexto =
 [[nodiscard]] std::filesystem::path EscolheArquivoNaPasta(Interacao& interacao, std::string_view filtro,
                                                           std::filesystem::path& pasta);
 
-// The text-file chooser of the validation command; remembers the choice in `ultimo_arquivo_texto`.
+// The text-file chooser of the validation command; remembers the choice in `ultimo_arquivo_texto`. Before any
+// choice (the settings file remembers the program folder itself) it starts in the user's home folder.
 [[nodiscard]] std::filesystem::path EscolheArquivoTexto(Sessao& sessao);
 
 // The file-system steps of the writability test; each returns 0 or the errno of its failure.

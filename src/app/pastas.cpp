@@ -12,6 +12,13 @@ std::filesystem::path PastaPrograma() {
     return std::filesystem::path(usuario && *usuario ? usuario : ".") / ".local" / "share" / "quivelar";
 }
 
+std::filesystem::path PastaUsuario(const std::filesystem::path& alternativa) {
+    const char* usuario = std::getenv("HOME");
+    std::error_code erro;
+    if (usuario && *usuario && std::filesystem::is_directory(usuario, erro)) return usuario;
+    return alternativa;
+}
+
 Pastas PreparaPastas(const std::filesystem::path& programa, const std::filesystem::path& trabalho) {
     Pastas p{programa, trabalho, programa / "Midias", programa / "Relatorios"};
     std::error_code ignorado;

@@ -15,6 +15,10 @@ struct Pastas {
 // The program folder: $QUIVELAR_HOME when set, else $XDG_DATA_HOME/quivelar, else ~/.local/share/quivelar.
 [[nodiscard]] std::filesystem::path PastaPrograma();
 
+// The user's home folder ($HOME) when it is a folder, else `alternativa`: where the first choice of a text
+// file starts, when none is remembered.
+[[nodiscard]] std::filesystem::path PastaUsuario(const std::filesystem::path& alternativa);
+
 // The folders of a program working in `trabalho` (see PastaTrabalho), prepared as at start: "Midias" and
 // "Relatorios" under `programa` created when missing. Errors are ignored.
 [[nodiscard]] Pastas PreparaPastas(const std::filesystem::path& programa,

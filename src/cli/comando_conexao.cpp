@@ -11,7 +11,7 @@
 namespace quivelar {
 
 SaidaConexao ComandoTestarConexao(std::ostream& saida) {
-    InteracaoTerminal interacao(saida, Resposta::SIM);
+    InteracaoTerminal interacao(saida, "", Resposta::SIM);
     RelogioSistema relogio;
     std::optional<Sessao> aberta;
     if (!AbreSessaoComando(aberta, interacao, relogio)) return SaidaConexao::RECUSADA;

@@ -18,7 +18,7 @@ namespace quivelar {
 SaidaMidia ComandoMidia(const OpcoesMidia& opcoes, std::ostream& saida, std::ostream& erro) {
     const SaidaPedida saidas[] = {{"--saida", opcoes.saida}};
     if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return SaidaMidia::USO_INCORRETO;
-    InteracaoTerminal interacao(erro);
+    InteracaoTerminal interacao(erro, opcoes.arquivo.string());
     RelogioSistema relogio;
     std::optional<Sessao> aberta;
     if (!AbreSessaoComando(aberta, interacao, relogio)) return SaidaMidia::CANCELADO;
@@ -27,7 +27,8 @@ SaidaMidia ComandoMidia(const OpcoesMidia& opcoes, std::ostream& saida, std::ost
     if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
         return SaidaMidia::CANCELADO;
     if (VereditoDe(sessao.dados) == Veredito::REJEITADO) {
-        erro << "quivelar: ARQUIVO REJEITADO: a mídia só é gerada de um arquivo sem rejeições (veja "
+        erro << "quivelar: " << opcoes.arquivo.string()
+             << ": ARQUIVO REJEITADO: a mídia só é gerada de um arquivo sem rejeições (veja "
                 "`quivelar validar`).\n";
         return SaidaMidia::REJEITADO;
     }

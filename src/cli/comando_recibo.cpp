@@ -23,7 +23,7 @@ SaidaRecibo ComandoRecibo(const OpcoesRecibo& opcoes, std::ostream& saida, std::
     const SaidaPedida saidas[] = {{"--pdf", opcoes.pdf}};
     if (PdfSemQt(!opcoes.pdf.empty(), "--pdf", erro) || !SaidasAceitas(opcoes.midia, saidas, erro))
         return SaidaRecibo::USO_INCORRETO;
-    InteracaoTerminal interacao(erro);
+    InteracaoTerminal interacao(erro, opcoes.midia.string());
     RelogioSistema relogio;
     std::optional<Sessao> aberta;
     if (!AbreSessaoComando(aberta, interacao, relogio)) return SaidaRecibo::FALHOU;

@@ -14,7 +14,7 @@
 
 namespace quivelar {
 
-SaidaRelatorio ComandoRelatorio(const OpcoesRelatorio& opcoes, std::ostream& erro) {
+SaidaRelatorio ComandoRelatorio(const OpcoesRelatorio& opcoes, std::ostream& saida, std::ostream& erro) {
     if (opcoes.pdf.empty() && opcoes.texto.empty()) {
         erro << "quivelar: indique o que gravar: --pdf SAIDA.pdf ou --texto SAIDA.txt.\n";
         return SaidaRelatorio::USO_INCORRETO;
@@ -22,21 +22,25 @@ SaidaRelatorio ComandoRelatorio(const OpcoesRelatorio& opcoes, std::ostream& err
     if (PdfSemQt(!opcoes.pdf.empty(), "--pdf", erro)) return SaidaRelatorio::USO_INCORRETO;
     const SaidaPedida saidas[] = {{"--pdf", opcoes.pdf}, {"--texto", opcoes.texto}};
     if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return SaidaRelatorio::USO_INCORRETO;
-    InteracaoTerminal interacao(erro);
+    InteracaoTerminal interacao(erro, opcoes.arquivo.string());
     DadosValidacao dados;
     EstadoRelatorio estado;
     if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) ||
         !CarregaRelatorio(interacao, opcoes.arquivo, dados, estado))
         return SaidaRelatorio::FALHOU;
     if (!opcoes.texto.empty() && !EhCriticas(estado.tipo)) {
-        erro << "quivelar: --texto lista as críticas de um relatório de críticas (.cri); este arquivo não é "
+        erro << "quivelar: " << opcoes.arquivo.string()
+             << ": --texto lista as críticas de um relatório de críticas (.cri); este arquivo não é "
                 "um.\n";
         return SaidaRelatorio::USO_INCORRETO;
     }
 
     if (!opcoes.texto.empty()) {
         try {
-            GravaTextoCriticas(opcoes.texto, estado.fonte, dados);
+            if (opcoes.texto == kSaidaPadrao)
+                saida << TextoCriticas(estado.fonte, dados);
+            else
+                GravaTextoCriticas(opcoes.texto, estado.fonte, dados);
         } catch (const ErroSistema& e) {
             MostraErroInesperado(interacao, e.Codigo(), Utf8ParaCp1252(e.what()));
             return SaidaRelatorio::FALHOU;

@@ -44,7 +44,7 @@ SaidaTransmitir ComandoTransmitir(const OpcoesTransmitir& opcoes, std::istream& 
     const SaidaPedida saidas[] = {{"--recibo", opcoes.recibo}};
     if (PdfSemQt(!opcoes.recibo.empty(), "--recibo", erro) || !SaidasAceitas(opcoes.midia, saidas, erro))
         return SaidaTransmitir::USO_INCORRETO;
-    InteracaoTerminal interacao(erro, Resposta::NAO, ::isatty(STDERR_FILENO) == 1);
+    InteracaoTerminal interacao(erro, opcoes.midia.string(), Resposta::NAO, ::isatty(STDERR_FILENO) == 1);
     RelogioSistema relogio;
     std::optional<Sessao> aberta;
     if (!AbreSessaoComando(aberta, interacao, relogio)) return SaidaTransmitir::NAO_ENVIADA;

@@ -1,11 +1,13 @@
 // `quivelar validar ARQUIVO [--json] [--resumo SAIDA.pdf] [--criticas SAIDA.pdf [--selecao ...]] [--cfop
 // SAIDA.pdf] [--gia SAIDA.pdf]`: validates a file as the window's validation command does and prints the
 // verdict, the totals and the findings; writes the validation summary, the critique report, the CFOP report
-// and the GIA summary as PDF files when asked.
+// and the GIA summary as PDF files when asked. "-" validates the standard input, through a working copy.
+// Several files, or a folder, are validated in batch (cli/lote.h).
 #pragma once
 
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 namespace quivelar {
 
@@ -22,7 +24,8 @@ enum class CodigoSaida : int {
 enum class SelecaoCriticas { TODAS, REJEICOES, ADVERTENCIAS };
 
 struct OpcoesValidar {
-    std::filesystem::path arquivo;
+    std::vector<std::filesystem::path> arquivos; // one file, "-", or a batch
+    unsigned tarefas = 0;                        // validations at a time in a batch; 0: one per core
     bool json = false;
     std::filesystem::path resumo_pdf;   // empty: no summary
     std::filesystem::path criticas_pdf; // empty: no critique report
@@ -31,7 +34,8 @@ struct OpcoesValidar {
     std::filesystem::path gia_pdf;  // empty: no GIA summary
 };
 
-[[nodiscard]] CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, std::ostream& saida,
-                                         std::ostream& erro);
+// Validates `arquivo` as the options ask (their list of files aside).
+[[nodiscard]] CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, const std::filesystem::path& arquivo,
+                                         std::ostream& saida, std::ostream& erro);
 
 } // namespace quivelar

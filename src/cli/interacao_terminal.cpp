@@ -28,9 +28,13 @@ void InteracaoTerminal::ProgressoOcioso() {
 Resposta InteracaoTerminal::Mensagem(std::string_view titulo, const std::vector<std::string>& linhas,
                                      Botoes botoes) {
     ProgressoOcioso();
-    saida_erro_ << "[" << Cp1252ParaUtf8(titulo) << "]\n";
+    MensagemMostrada& mostrada = mostradas_.emplace_back();
+    mostrada.titulo = Cp1252ParaUtf8(titulo);
+    saida_erro_ << "quivelar: ";
+    if (!arquivo_.empty()) saida_erro_ << arquivo_ << ": ";
+    saida_erro_ << "[" << mostrada.titulo << "]\n";
     for (const auto& linha : linhas)
-        saida_erro_ << Cp1252ParaUtf8(linha) << '\n';
+        saida_erro_ << mostrada.linhas.emplace_back(Cp1252ParaUtf8(linha)) << '\n';
     saida_erro_.flush();
     return botoes == Botoes::OK ? Resposta::OK : resposta_perguntas_;
 }

@@ -13,6 +13,9 @@
 #include "cli/comando_relatorio.h"
 #include "cli/comando_transmitir.h"
 #include "cli/comando_validar.h"
+#include "cli/janela.h"
+#include "cli/lote.h"
+#include "cli/textos_linha_comando.h"
 
 namespace quivelar {
 
@@ -21,22 +24,33 @@ int ExecutaLinhaComando(int argc, char** argv) {
         "Quivelar: validação, relatórios, mídia e transmissão do arquivo magnético do Convênio ICMS 57/95 "
         "(UF TV).\nSem argumentos, abre a janela principal.",
         "quivelar"};
+    PreparaTextos(app);
     app.require_subcommand(1);
 
     OpcoesValidar validar;
-    auto* cmd_validar = app.add_subcommand("validar", "Valida um arquivo texto e lista suas críticas.");
-    cmd_validar->add_option("ARQUIVO", validar.arquivo, "Arquivo texto a validar")->required();
-    cmd_validar->add_flag("--json", validar.json, "Imprime o resultado como um documento JSON");
+    auto* cmd_validar = app.add_subcommand(
+        "validar", "Valida um arquivo texto e lista suas críticas; com vários arquivos ou uma pasta, valida "
+                   "cada um à parte e imprime uma linha por arquivo.");
+    cmd_validar
+        ->add_option("ARQUIVO", validar.arquivos,
+                     "Arquivos texto a validar, ou pastas (os arquivos nelas); - lê a entrada padrão")
+        ->required()
+        ->option_text("...");
+    cmd_validar->add_flag("--json", validar.json,
+                          "Imprime o resultado como JSON, um documento por linha (por arquivo)");
+    cmd_validar
+        ->add_option("-j,--jobs", validar.tarefas, "Validações ao mesmo tempo (padrão: uma por núcleo)")
+        ->check(CLI::Range(1U, 1024U))
+        ->option_text("N");
     cmd_validar->add_option("--resumo", validar.resumo_pdf, "Grava o resumo da validação neste arquivo PDF");
     cmd_validar->add_option("--criticas", validar.criticas_pdf,
                             "Grava o relatório de críticas neste arquivo PDF");
     const std::map<std::string, SelecaoCriticas> selecoes = {{"todas", SelecaoCriticas::TODAS},
                                                              {"rejeicoes", SelecaoCriticas::REJEICOES},
                                                              {"advertencias", SelecaoCriticas::ADVERTENCIAS}};
-    cmd_validar
-        ->add_option("--selecao", validar.selecao,
-                     "Críticas do relatório: todas (padrão), rejeicoes ou advertencias")
+    cmd_validar->add_option("--selecao", validar.selecao, "Críticas do relatório (padrão: todas)")
         ->transform(CLI::CheckedTransformer(selecoes, CLI::ignore_case))
+        ->option_text("todas|rejeicoes|advertencias")
         ->needs("--criticas");
     cmd_validar->add_option("--cfop", validar.cfop_pdf, "Grava o relatório de CFOP neste arquivo PDF");
     cmd_validar->add_option("--gia", validar.gia_pdf,
@@ -48,7 +62,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     cmd_relatorio->add_option("ARQUIVO", relatorio.arquivo, "Arquivo de relatório a abrir")->required();
     cmd_relatorio->add_option("--pdf", relatorio.pdf, "Grava o relatório neste arquivo PDF");
     cmd_relatorio->add_option("--texto", relatorio.texto,
-                              "Grava a lista de críticas de um .cri neste arquivo texto");
+                              "Grava a lista de críticas de um .cri neste arquivo texto (-: a saída padrão)");
 
     OpcoesMidia midia;
     auto* cmd_midia = app.add_subcommand(
@@ -80,9 +94,23 @@ int ExecutaLinhaComando(int argc, char** argv) {
         "Conecta ao servidor do Estado (transmissao.ini ou QUIVELAR_SFTP_*) e diz se ele ainda "
         "aceita esta versão do programa.");
 
+    std::filesystem::path abrir;
+    auto* cmd_abrir = app.add_subcommand(
+        "abrir",
+        "Abre a janela principal e nela o arquivo, quando dado: uma mídia (.amd) ou um relatório (.res, "
+        ".cri, .rec).");
+    cmd_abrir->add_option("ARQUIVO", abrir, "Mídia ou relatório a abrir");
+
+    for (CLI::App* comando : app.get_subcommands([](CLI::App*) { return true; })) {
+        comando->group("Comandos");
+        comando->get_help_ptr()->group("Opções");
+    }
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         (void)app.exit(e);
@@ -90,12 +118,16 @@ int ExecutaLinhaComando(int argc, char** argv) {
     }
 
     int status = static_cast<int>(CodigoSaida::USO_INCORRETO);
-    if (cmd_validar->parsed()) status = static_cast<int>(ComandoValidar(validar, std::cout, std::cerr));
-    if (cmd_relatorio->parsed()) status = static_cast<int>(ComandoRelatorio(relatorio, std::cerr));
+    if (cmd_validar->parsed())
+        status = static_cast<int>(
+            PedeLote(validar) ? ComandoValidarLote(validar, std::cout, std::cerr)
+                              : ComandoValidar(validar, validar.arquivos.front(), std::cout, std::cerr));
+    if (cmd_relatorio->parsed()) status = static_cast<int>(ComandoRelatorio(relatorio, std::cout, std::cerr));
     if (cmd_midia->parsed()) status = static_cast<int>(ComandoMidia(midia, std::cout, std::cerr));
     if (cmd_recibo->parsed()) status = static_cast<int>(ComandoRecibo(recibo, std::cout, std::cerr));
     if (cmd_transmitir->parsed())
         status = static_cast<int>(ComandoTransmitir(transmitir, std::cin, std::cout, std::cerr));
+    if (cmd_abrir->parsed()) status = AbreJanela(argv[0], abrir, std::cerr);
     if (cmd_conexao->parsed()) status = static_cast<int>(ComandoTestarConexao(std::cout));
     // What a command prints is its result: a listing cut short (a full disk under the standard output) is
     // none.

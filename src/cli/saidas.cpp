@@ -1,5 +1,10 @@
 #include "cli/saidas.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace quivelar {
 
 namespace {
@@ -16,12 +21,31 @@ bool MesmoArquivo(const std::filesystem::path& a, const std::filesystem::path& b
     return !erro && canonico_a == canonico_b;
 }
 
+// Why the file `caminho` cannot be written (its folder missing, not a folder, or taking no writing; the path
+// a folder itself), or an empty text. The file is written beside its place and renamed into it, so its folder
+// is what must take the writing.
+std::string ConfereGravavel(std::string_view opcao, const std::filesystem::path& caminho) {
+    std::error_code erro;
+    const std::string nome = caminho.string();
+    if (std::filesystem::is_directory(caminho, erro))
+        return std::string(opcao) + ": " + nome + " é uma pasta; indique um arquivo.";
+    const std::filesystem::path pasta = caminho.has_parent_path() ? caminho.parent_path() : ".";
+    if (!std::filesystem::exists(pasta, erro))
+        return std::string(opcao) + ": a pasta " + pasta.string() + " não existe.";
+    if (!std::filesystem::is_directory(pasta, erro))
+        return std::string(opcao) + ": " + pasta.string() + " não é uma pasta.";
+    if (::access(pasta.c_str(), W_OK | X_OK) != 0)
+        return std::string(opcao) + ": não é possível gravar na pasta " + pasta.string() + ": " +
+               std::strerror(errno) + ".";
+    return {};
+}
+
 } // namespace
 
 std::string ConfereSaidas(const std::filesystem::path& entrada, std::span<const SaidaPedida> saidas) {
     for (std::size_t i = 0; i < saidas.size(); ++i) {
         const SaidaPedida& saida = saidas[i];
-        if (saida.caminho.empty()) continue;
+        if (saida.caminho.empty() || saida.caminho == kSaidaPadrao) continue;
         if (MesmoArquivo(saida.caminho, entrada))
             return std::string(saida.opcao) + " gravaria sobre o arquivo de entrada (" +
                    saida.caminho.string() + "); indique outro arquivo.";
@@ -30,6 +54,7 @@ std::string ConfereSaidas(const std::filesystem::path& entrada, std::span<const 
                 return std::string(saidas[j].opcao) + " e " + std::string(saida.opcao) +
                        " gravariam no mesmo arquivo (" + saida.caminho.string() +
                        "); indique arquivos diferentes.";
+        if (std::string motivo = ConfereGravavel(saida.opcao, saida.caminho); !motivo.empty()) return motivo;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 // The files a command is asked to write, checked before it runs: none may be the file it reads, nor another
-// of its outputs, however the two paths are spelled (links, "..", another name of the same file).
+// of its outputs, however the two paths are spelled (links, "..", another name of the same file), and each
+// must lie in an existing folder that takes writing.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,9 @@
 #include <string_view>
 
 namespace quivelar {
+
+// The name of the standard output where an option takes one ("--texto -").
+inline constexpr std::string_view kSaidaPadrao = "-";
 
 struct SaidaPedida {
     std::string_view opcao; // "--resumo"

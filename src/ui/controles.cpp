@@ -8,7 +8,8 @@ namespace quivelar {
 
 namespace {
 
-constexpr int kFlagsBotao = Qt::AlignCenter | Qt::TextWordWrap;
+// The caption's "&" marks the letter of its Alt shortcut, drawn underlined.
+constexpr int kFlagsBotao = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
 constexpr double kMenorFonte = 6.0;
 
 bool Cabe(const QFont& fonte, const QRect& area, int flags, const QString& texto) {

@@ -13,6 +13,7 @@
 #include "app/recibo_midia.h"
 #include "app/validacao_arquivo.h"
 #include "base/cp1252.h"
+#include "reports/formato.h"
 #include "transmission/cliente_libssh.h"
 #include "transmission/protocolo.h"
 #include "transmission/teste_conexao.h"
@@ -137,7 +138,7 @@ void JanelaPrincipal::CriaControles() {
                conteudo_),
            "Label2", 240, 3100, 4815, 855, FonteSans(8.25), Qt::AlignHCenter | Qt::AlignTop);
 
-    // Stacked commands meet edge to edge.
+    // Stacked commands meet edge to edge. The "&" of a caption marks its Alt shortcut.
     struct Comando {
         const char* nome;
         QString legenda;
@@ -145,16 +146,16 @@ void JanelaPrincipal::CriaControles() {
         bool negrito;
     };
     const Comando comandos[] = {
-        {"Command1", QStringLiteral("Validar Arquivo Texto e Gerar Midia do Quivelar"), 5520, 240, 2655, 600,
+        {"Command1", QStringLiteral("&Validar Arquivo Texto e Gerar Midia do Quivelar"), 5520, 240, 2655, 600,
          false},
-        {"Command2", QStringLiteral("Transmitir Midia do Quivelar via Internet"), 5520, 840, 2655, 600,
+        {"Command2", QStringLiteral("&Transmitir Midia do Quivelar via Internet"), 5520, 840, 2655, 600,
          false},
-        {"Command5", QStringLiteral("Visualizar Recibo de  Midia"), 5520, 1440, 2655, 480, false},
-        {"Command3", QStringLiteral("Visualizar Arquivo Relatorio"), 5520, 1920, 2655, 495, false},
-        {"Command7", QStringLiteral("Teste sua conexão e verifique se esta versão é a mais recente"), 5520,
+        {"Command5", QStringLiteral("Visualizar &Recibo de  Midia"), 5520, 1440, 2655, 480, false},
+        {"Command3", QStringLiteral("Visualizar &Arquivo Relatorio"), 5520, 1920, 2655, 495, false},
+        {"Command7", QStringLiteral("Teste sua &conexão e verifique se esta versão é a mais recente"), 5520,
          2880, 2655, 855, false},
-        {"Command18", QStringLiteral("Ajuda"), 5520, 4080, 1215, 375, true},
-        {"Command19", QStringLiteral("Encerrar"), 6840, 4080, 1335, 375, true},
+        {"Command18", QStringLiteral("Aj&uda"), 5520, 4080, 1215, 375, true},
+        {"Command19", QStringLiteral("&Encerrar"), 6840, 4080, 1335, 375, true},
     };
     for (const auto& c : comandos) {
         auto* botao = new BotaoComando(c.legenda, conteudo_);
@@ -234,6 +235,17 @@ void JanelaPrincipal::VisualizaArquivoRelatorio() {
         const auto arquivo = EscolheRelatorio(sessao_);
         if (arquivo.empty()) return;
         AbreRelatorio(sessao_, arquivo, [this](Sessao& s) { mostra_relatorio_(s, this); });
+    });
+}
+
+void JanelaPrincipal::AbreArquivo(const std::filesystem::path& arquivo) {
+    ExecutaComando([this, &arquivo] {
+        if (!ArquivoEscolhidoLegivel(interacao_, arquivo)) return;
+        const auto mostra = [this](Sessao& s) { mostra_relatorio_(s, this); };
+        if (MinusculasCp1252(arquivo.extension().string()) == ".amd")
+            (void)AbreReciboMidia(sessao_, arquivo, mostra);
+        else
+            AbreRelatorio(sessao_, arquivo, mostra);
     });
 }
 

@@ -49,6 +49,9 @@ public:
     void VisualizaReciboMidia();
     // Command3: chooses a report file and shows it.
     void VisualizaArquivoRelatorio();
+    // A file given to the program (opened from the file manager): a media (".amd") as Command5 shows it,
+    // another file as Command3 does.
+    void AbreArquivo(const std::filesystem::path& arquivo);
     // Command18 and F1: the program's help.
     void AbreAjuda();
     // Label4: the program's web page in the default browser.

@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -62,6 +63,13 @@ std::string GravaPdf(const PedidoPdf& pedido, const DadosValidacao& dados) {
     return {};
 }
 
+// Qt's messages as it prints them, but for the warning that XDG_RUNTIME_DIR is not set: a command run outside
+// a desktop session has none, and writing PDF files needs none.
+void MensagemQtDoComando(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (texto.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(tipo, contexto, texto)));
+}
+
 } // namespace
 
 std::string GravaRelatoriosPdf(const std::vector<PedidoPdf>& pedidos, const DadosValidacao& dados) {
@@ -71,11 +79,14 @@ std::string GravaRelatoriosPdf(const std::vector<PedidoPdf>& pedidos, const Dado
     std::optional<QGuiApplication> aplicacao;
     if (QCoreApplication::instance() == nullptr) {
         if (std::getenv("QT_QPA_PLATFORM") == nullptr) ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        qInstallMessageHandler(MensagemQtDoComando);
         aplicacao.emplace(argc, argv);
     }
+    std::string erro;
     for (const PedidoPdf& pedido : pedidos)
-        if (std::string erro = GravaPdf(pedido, dados); !erro.empty()) return erro;
-    return {};
+        if (erro = GravaPdf(pedido, dados); !erro.empty()) break;
+    if (aplicacao) qInstallMessageHandler(nullptr);
+    return erro;
 }
 
 } // namespace quivelar

@@ -102,10 +102,14 @@ Visualizar::Visualizar(Sessao& sessao, QWidget* pai, EscolheImpressao escolhe_im
 Visualizar::~Visualizar() = default;
 
 void Visualizar::CriaControles() {
-    auto botao = [this](const char* nome, const QString& legenda, auto acao) {
+    // Keys: PgUp/PgDn and Home/End turn the pages, Ctrl+plus/minus zoom, Ctrl+P prints; the arrow keys scroll
+    // the page, which has the focus.
+    auto botao = [this](const char* nome, const QString& legenda, auto acao,
+                        const QKeySequence& atalho = {}) {
         auto* b = new QPushButton(legenda, this);
         b->setObjectName(QString::fromLatin1(nome));
         b->setAutoDefault(false);
+        b->setShortcut(atalho);
         connect(b, &QPushButton::clicked, this, [this, acao] { IgnorandoErros([&] { (this->*acao)(); }); });
         return b;
     };
@@ -115,8 +119,8 @@ void Visualizar::CriaControles() {
         return r;
     };
 
-    auto* menor = botao("Command1", QStringLiteral("-"), &Visualizar::DiminuiZoom);
-    auto* maior = botao("Command2", QStringLiteral("+"), &Visualizar::AumentaZoom);
+    auto* menor = botao("Command1", QStringLiteral("-"), &Visualizar::DiminuiZoom, QKeySequence::ZoomOut);
+    auto* maior = botao("Command2", QStringLiteral("+"), &Visualizar::AumentaZoom, QKeySequence::ZoomIn);
     for (auto* b : {menor, maior}) {
         b->setFont(FonteArial(15.75, true, true));
         b->setFixedWidth(b->sizeHint().height());
@@ -147,15 +151,17 @@ void Visualizar::CriaControles() {
     }
     navegacao->addSpacing(12);
     navegacao->addWidget(rotulo("Label2", QStringLiteral("Página atual:")));
-    navegacao->addWidget(botao("Command3", QStringLiteral("<<"), &Visualizar::PrimeiraPagina));
-    navegacao->addWidget(botao("Command4", QStringLiteral("<"), &Visualizar::PaginaAnterior));
+    navegacao->addWidget(botao("Command3", QStringLiteral("<<"), &Visualizar::PrimeiraPagina, Qt::Key_Home));
+    navegacao->addWidget(botao("Command4", QStringLiteral("<"), &Visualizar::PaginaAnterior, Qt::Key_PageUp));
     navegacao->addWidget(indicador_);
-    navegacao->addWidget(botao("Command5", QStringLiteral(">"), &Visualizar::ProximaPagina));
-    navegacao->addWidget(botao("Command6", QStringLiteral(">>"), &Visualizar::UltimaPagina));
+    navegacao->addWidget(
+        botao("Command5", QStringLiteral(">"), &Visualizar::ProximaPagina, Qt::Key_PageDown));
+    navegacao->addWidget(botao("Command6", QStringLiteral(">>"), &Visualizar::UltimaPagina, Qt::Key_End));
     navegacao->addStretch();
 
     auto* comandos = new QHBoxLayout;
-    comandos->addWidget(botao("Command7", QStringLiteral("Imprimir Relatório"), &Visualizar::Imprime));
+    comandos->addWidget(
+        botao("Command7", QStringLiteral("Imprimir Relatório"), &Visualizar::Imprime, QKeySequence::Print));
     auto* salvar = botao("Command9", QStringLiteral("Salvar em Arquivo"), &Visualizar::SalvaEmArquivo);
     salvar->setEnabled(PodeSalvarRelatorio(sessao_.relatorio.tipo));
     comandos->addWidget(salvar);
@@ -168,6 +174,7 @@ void Visualizar::CriaControles() {
     comandos->addWidget(botao("Command19", QStringLiteral("Fechar"), &Visualizar::accept));
 
     moldura_->setObjectName(QStringLiteral("Moldura"));
+    moldura_->setFocus();
     moldura_->setBackgroundRole(QPalette::Dark);
     moldura_->setWidget(tela_);
     moldura_->setAlignment(Qt::AlignCenter);

@@ -1,12 +1,14 @@
 #include "app/escolha_arquivo.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <deque>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "app/configuracao.h"
+#include "app/pastas.h"
 #include "base/arquivo.h"
 #include "support/interacao_roteirizada.h"
 #include "support/pasta_temporaria.h"
@@ -50,10 +52,13 @@ TEST(PastaInicial, FolderOfTheRememberedLocation) {
     EXPECT_EQ(PastaInicial("", padrao), padrao);
 }
 
-TEST(EscolheArquivoTexto, FirstStartOpensInTheProgramFolderAndTheNextInTheChosenFilesFolder) {
+TEST(EscolheArquivoTexto, FirstStartOpensInTheHomeFolderAndTheNextInTheChosenFilesFolder) {
     teste::PastaTemporaria programa;
     teste::PastaTemporaria dados;
+    teste::PastaTemporaria pessoal;
     const auto arquivo = dados.Grava("marco.txt", "10");
+    const std::string home_antes = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("HOME", pessoal.Caminho().c_str(), 1);
     {
         teste::InteracaoRoteirizada interacao;
         teste::RelogioFixo relogio;
@@ -62,7 +67,7 @@ TEST(EscolheArquivoTexto, FirstStartOpensInTheProgramFolderAndTheNextInTheChosen
         interacao.arquivos.push_back(arquivo);
         EXPECT_EQ(EscolheArquivoTexto(sessao), arquivo);
         ASSERT_EQ(interacao.pedidos_arquivo.size(), 1u);
-        EXPECT_EQ(interacao.pedidos_arquivo[0].pasta, programa.Caminho());
+        EXPECT_EQ(interacao.pedidos_arquivo[0].pasta, pessoal.Caminho());
         EXPECT_EQ(interacao.pedidos_arquivo[0].filtro,
                   "arquivos textos (*.txt)|*.txt|todos os arquivos (*.*)|*.*");
         EXPECT_EQ(sessao.ultimo_arquivo_texto, arquivo.string());
@@ -77,6 +82,17 @@ TEST(EscolheArquivoTexto, FirstStartOpensInTheProgramFolderAndTheNextInTheChosen
     EXPECT_EQ(interacao.pedidos_arquivo[0].pasta, dados.Caminho());
     EXPECT_EQ(sessao.ultimo_arquivo_texto, arquivo.string());
     EXPECT_TRUE(interacao.mensagens.empty());
+    ::setenv("HOME", home_antes.c_str(), 1);
+}
+
+TEST(PastaUsuario, TheHomeFolderOrTheProgramFolder) {
+    teste::PastaTemporaria programa;
+    const std::string home_antes = std::getenv("HOME") ? std::getenv("HOME") : "";
+    for (const char* home : {"", "/nao/existe"}) {
+        ::setenv("HOME", home, 1);
+        EXPECT_EQ(PastaUsuario(programa.Caminho()), programa.Caminho()) << home;
+    }
+    ::setenv("HOME", home_antes.c_str(), 1);
 }
 
 TEST(EscolheArquivoTexto, NameOfNoFileIsRememberedAndRefused) {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -27,7 +28,8 @@ std::string Conteudo(const std::filesystem::path& caminho) {
 ProcessoQuivelar IniciaQuivelar(const std::vector<std::string>& argumentos,
                                 const std::filesystem::path& pasta_programa,
                                 const std::filesystem::path& pasta_saida,
-                                const std::filesystem::path& saida_padrao) {
+                                const std::filesystem::path& saida_padrao,
+                                const std::filesystem::path& entrada_padrao) {
     std::filesystem::create_directories(pasta_programa);
     std::filesystem::create_directories(pasta_saida);
     const auto saida = saida_padrao.empty() ? pasta_saida / kSaida : saida_padrao;
@@ -48,6 +50,7 @@ ProcessoQuivelar IniciaQuivelar(const std::vector<std::string>& argumentos,
         ::dup2(fd_saida, 1);
         ::dup2(fd_erro, 2);
         ::close(0);
+        if (!entrada_padrao.empty()) ::open(entrada_padrao.c_str(), O_RDONLY); // takes descriptor 0
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
@@ -64,6 +67,18 @@ Execucao Espera(const ProcessoQuivelar& processo) {
     if (processo.saida_capturada) e.saida = Conteudo(processo.pasta_saida / kSaida);
     e.erro = Conteudo(processo.pasta_saida / kErro);
     return e;
+}
+
+SemVariaveis::SemVariaveis(std::initializer_list<const char*> nomes) {
+    for (const char* nome : nomes) {
+        if (const char* valor = std::getenv(nome)) guardadas_.emplace_back(nome, valor);
+        ::unsetenv(nome);
+    }
+}
+
+SemVariaveis::~SemVariaveis() {
+    for (const auto& [nome, valor] : guardadas_)
+        ::setenv(nome.c_str(), valor.c_str(), 1);
 }
 
 Execucao ExecutaQuivelar(const std::vector<std::string>& argumentos,

@@ -54,6 +54,9 @@ TEST_F(Relatorio, CritiqueFileAsTextAndPdf) {
     DadosValidacao aberto = dados;
     aberto.arquivo_trabalho = cri;
     EXPECT_EQ(LeArquivo(txt), TextoCriticas(cri, aberto));
+    const auto saida_padrao = Executa({"relatorio", cri.string(), "--texto", "-"});
+    EXPECT_EQ(saida_padrao.status, 0) << saida_padrao.erro;
+    EXPECT_EQ(saida_padrao.saida, LeArquivo(txt));
 }
 
 TEST_F(Relatorio, SummaryFileAsPdf) {
@@ -78,21 +81,24 @@ TEST_F(Relatorio, Refusals) {
     const auto nada_a_gravar = Executa({"relatorio", Criticas(1).string()});
     EXPECT_EQ(nada_a_gravar.status, 4);
 
-    const auto invalido =
-        Executa({"relatorio", pasta.Grava("x.res", "52 ").string(), "--texto", txt.string()});
+    const auto recusa = [](const std::filesystem::path& arquivo) {
+        return "quivelar: " + arquivo.string() +
+               ": [Atenção]\nARQUIVO INVÁLIDO\n\n- Verifique se o arquivo selecionado é um relatório "
+               "válido.\n";
+    };
+    const auto invalido_res = pasta.Grava("x.res", "52 ");
+    const auto invalido = Executa({"relatorio", invalido_res.string(), "--texto", txt.string()});
     EXPECT_EQ(invalido.status, 3);
-    EXPECT_EQ(invalido.erro,
-              "[Atenção]\nARQUIVO INVÁLIDO\n\n- Verifique se o arquivo selecionado é um relatório "
-              "válido.\n");
+    EXPECT_EQ(invalido.erro, recusa(invalido_res));
 
     // Periods that are no period of months must not size the month table.
     for (const std::string_view periodo : {"2025990120260131", "2025140120260131"}) {
         std::string bytes = LeArquivo(Resumo());
         bytes.replace(280 + 107, periodo.size(), periodo);
-        const auto e =
-            Executa({"relatorio", pasta.Grava("mes.res", bytes).string(), "--texto", txt.string()});
+        const auto mes = pasta.Grava("mes.res", bytes);
+        const auto e = Executa({"relatorio", mes.string(), "--texto", txt.string()});
         EXPECT_EQ(e.status, 3) << periodo;
-        EXPECT_EQ(e.erro, invalido.erro) << periodo;
+        EXPECT_EQ(e.erro, recusa(mes)) << periodo;
     }
 
     const auto cri = Criticas(1);

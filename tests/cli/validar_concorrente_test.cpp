@@ -64,7 +64,7 @@ TEST(ValidarConcorrente, ARunBesideTheLockHolderRemovesItsPrivateFolderAlsoWhenI
     GravaArquivoAtomico(dono.Caminho() / "criticas.tmp", "do dono");
     const std::pair<const char*, std::filesystem::path> casos[] = {
         {"missing file", pasta.Caminho() / "nao-existe.txt"},
-        {"a folder", pasta.Caminho()},
+        {"a device", "/dev/zero"},
     };
     for (const auto& [nome, arquivo] : casos) {
         const auto saida = pasta.Caminho() / nome;

@@ -29,11 +29,14 @@ TEST(ValidarPdf, WritesTheSummaryAndTheCritiqueReport) {
         pasta.Grava("arquivo.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(), "5\"x"}));
     const auto resumo = pasta.Caminho() / "resumo.pdf";
     const auto criticas = pasta.Caminho() / "criticas.pdf";
+    const teste::SemVariaveis fora_da_sessao(
+        {"XDG_RUNTIME_DIR"}); // Qt's warning about it is no message of ours
     const auto e = teste::ExecutaQuivelar({"validar", arquivo.string(), "--resumo", resumo.string(),
                                            "--criticas", criticas.string(), "--selecao", "rejeicoes"},
                                           pasta.Caminho() / "home");
     EXPECT_EQ(e.status, 2) << e.erro;
     EXPECT_EQ(e.saida.substr(0, 18), "ARQUIVO REJEITADO\n");
+    EXPECT_EQ(e.erro, "");
     EXPECT_EQ(Inicio(resumo), "%PDF-");
     EXPECT_EQ(Inicio(criticas), "%PDF-");
     EXPECT_TRUE(std::filesystem::exists(pasta.Caminho() / "home" / "Temp" / "criticas2.tmp"));
@@ -67,15 +70,16 @@ TEST(ValidarPdf, SelectionNeedsTheCritiqueReportAndAKnownName) {
         4);
 }
 
-TEST(ValidarPdf, UnwritableOutputEndsWithThree) {
+TEST(ValidarPdf, AnOutputInAMissingFolderIsRefusedBeforeTheRun) {
     teste::PastaTemporaria pasta;
     const auto arquivo = pasta.Grava(
         "arquivo.txt", teste::ComCRLF({teste::Registro10(), teste::Registro11(), teste::Registro90(3)}));
     const auto e = teste::ExecutaQuivelar(
         {"validar", arquivo.string(), "--resumo", (pasta.Caminho() / "nao" / "resumo.pdf").string()},
         pasta.Caminho() / "home");
-    EXPECT_EQ(e.status, 3);
-    EXPECT_NE(e.erro.find("resumo.pdf"), std::string::npos) << e.erro;
+    EXPECT_EQ(e.status, 4);
+    EXPECT_EQ(e.saida, "");
+    EXPECT_EQ(e.erro, "quivelar: --resumo: a pasta " + (pasta.Caminho() / "nao").string() + " não existe.\n");
 }
 
 } // namespace quivelar

@@ -5,9 +5,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "base/arquivo.h"
 #include "cli/executa.h"
+#include "cli/versao.h"
 #include "support/construtor_registro.h"
 #include "support/pasta_temporaria.h"
 
@@ -57,18 +60,68 @@ TEST_F(Validar, FindingsOneALineAndAsJson) {
               "AnexoVI-RICMS/TV).\n");
     const auto json = Executa({"validar", "--json", arquivo.string()});
     EXPECT_EQ(json.status, 2);
-    EXPECT_EQ(
-        json.saida,
-        "{\"veredito\": \"ARQUIVO REJEITADO\",\n"
-        " \"totais\": {\"lidos\": 3, \"aceitos\": 2, \"advertidos\": 0, \"rejeitados\": 1},\n"
-        " \"criticas\": [\n"
-        "  {\"status\": \"R\", \"linha\": 3, \"tipo\": \"5\\\"\", \"posicao_inicial\": 1, \"posicao_final\": "
-        "2, "
-        "\"documento\": \"\", \"texto\": \"tipo de registro ('5\\\"') inválido (veja item 7 do "
-        "AnexoVI-RICMS/TV).\"},\n"
-        "  {\"status\": \"R\", \"linha\": 3, \"tipo\": \"00\", \"posicao_inicial\": 0, \"posicao_final\": 0, "
-        "\"documento\": \"\", \"texto\": \"Arquivo não contém registro tipo 90 (veja subitem 7.1.15 do "
-        "AnexoVI-RICMS/TV).\"}]}\n");
+    ASSERT_EQ(std::count(json.saida.begin(), json.saida.end(), '\n'), 1) << json.saida;
+    const auto documento = nlohmann::json::parse(json.saida);
+    EXPECT_EQ(documento["arquivo"], arquivo.string());
+    EXPECT_EQ(documento["versao_programa"], kNumeroVersao);
+    EXPECT_EQ(documento["versao_esquema"], 2);
+    EXPECT_EQ(documento["codigo"], "rejeitado");
+    EXPECT_EQ(documento["veredito"], "ARQUIVO REJEITADO");
+    EXPECT_EQ(documento["periodo"], nlohmann::json({{"inicial", "2026-11-01"}, {"final", "2026-11-30"}}));
+    EXPECT_EQ(documento["cnpj"], "11222333000181");
+    EXPECT_EQ(documento["ie"], "1234567850");
+    EXPECT_EQ(documento["geracao"], 4);
+    EXPECT_EQ(documento["totais"],
+              nlohmann::json({{"lidos", 3}, {"aceitos", 2}, {"advertidos", 0}, {"rejeitados", 1}}));
+    EXPECT_EQ(documento["criticas"], nlohmann::json::parse(R"([
+                {"status": "R", "linha": 3, "tipo": "5\"", "posicao_inicial": 1, "posicao_final": 2,
+                 "documento": "", "texto": "tipo de registro ('5\"') inválido (veja item 7 do AnexoVI-RICMS/TV)."},
+                {"status": "R", "linha": 3, "tipo": "00", "posicao_inicial": 0, "posicao_final": 0,
+                 "documento": "", "texto": "Arquivo não contém registro tipo 90 (veja subitem 7.1.15 do AnexoVI-RICMS/TV)."}
+              ])"));
+}
+
+TEST_F(Validar, ControlBytesInAFieldKeepTheSevenFieldsOfALine) {
+    const auto arquivo = Arquivo(ComCRLF({teste::Registro10(), teste::Registro11(), "5\tx\x1b"}));
+    const auto e = Executa({"validar", arquivo.string()});
+    EXPECT_EQ(e.status, 2);
+    std::istringstream linhas(e.saida);
+    std::string linha;
+    for (int i = 0; i < 3; ++i)
+        std::getline(linhas, linha);
+    EXPECT_EQ(std::count(linha.begin(), linha.end(), '\t'), 6) << linha;
+    EXPECT_TRUE(linha.starts_with("R\t3\t5\\t\t1\t2\t\t")) << linha;
+    EXPECT_NE(linha.find("('5\\t')"), std::string::npos) << linha;
+}
+
+TEST_F(Validar, TheStandardInputIsValidatedThroughACopy) {
+    const auto arquivo = Arquivo(ComCRLF({teste::Registro10(), teste::Registro11(), teste::Registro90(3)}));
+    const auto home = pasta.Caminho() / "home";
+    const auto texto = teste::Espera(teste::IniciaQuivelar({"validar", "-"}, home, home, {}, arquivo));
+    EXPECT_EQ(texto.status, 0) << texto.erro;
+    EXPECT_EQ(texto.saida,
+              "ARQUIVO ACEITO SEM ADVERTÊNCIAS\nlidos: 3  aceitos: 3  advertidos: 0  rejeitados: 0\n");
+    const auto json =
+        teste::Espera(teste::IniciaQuivelar({"validar", "--json", "-"}, home, home, {}, arquivo));
+    EXPECT_EQ(json.status, 0) << json.erro;
+    EXPECT_EQ(nlohmann::json::parse(json.saida)["arquivo"], "-");
+}
+
+TEST_F(Validar, AFileWithLfLineEndsGetsAHint) {
+    const std::vector<std::string> linhas = {teste::Registro10(), teste::Registro11(), teste::Registro90(3)};
+    std::string so_lf;
+    for (const auto& linha : linhas)
+        so_lf += linha + "\n";
+    const auto lf = Arquivo(so_lf, "lf.txt");
+    const auto e = Executa({"validar", lf.string()});
+    EXPECT_GE(e.status, 2);
+    EXPECT_NE(
+        e.erro.find("quivelar: " + lf.string() + ": o arquivo termina as linhas com LF; o layout pede CR LF"),
+        std::string::npos)
+        << e.erro;
+    const auto crlf = Executa({"validar", Arquivo(ComCRLF(linhas), "crlf.txt").string()});
+    EXPECT_EQ(crlf.status, 0);
+    EXPECT_EQ(crlf.erro, "");
 }
 
 TEST_F(Validar, RefusalsAndCancelsExitWithThree) {
@@ -81,7 +134,6 @@ TEST_F(Validar, RefusalsAndCancelsExitWithThree) {
         {"missing file", pasta.Caminho() / "nao-existe.txt", "   ARQUIVO NÃO ENCONTRADO"},
         {"name with a blank", Arquivo(ComCRLF({teste::Registro10(), teste::Registro11()}), "com branco.txt"),
          "VALIDAÇÃO CANCELADA - NOME DO ARQUIVO INVÁLIDO"},
-        {"a folder", pasta.Caminho(), "   ARQUIVO INVÁLIDO"},
         {"a named pipe, which would be read forever", Fifo(), "   ARQUIVO INVÁLIDO"},
         {"a device", "/dev/zero", "   ARQUIVO INVÁLIDO"},
         {"empty file", Arquivo("", "vazio.txt"), "VALIDAÇÃO CANCELADA - ARQUIVO INVÁLIDO"},
@@ -92,9 +144,18 @@ TEST_F(Validar, RefusalsAndCancelsExitWithThree) {
         const auto e = Executa({"validar", c.arquivo.string()});
         EXPECT_EQ(e.status, 3) << c.nome;
         EXPECT_EQ(e.saida, "") << c.nome;
-        EXPECT_NE(e.erro.find(std::string("[Atenção]\n") + c.mensagem + "\n"), std::string::npos)
+        EXPECT_NE(e.erro.find("quivelar: " + c.arquivo.string() + ": [Atenção]\n" + c.mensagem + "\n"),
+                  std::string::npos)
             << c.nome << e.erro;
     }
+    // As JSON, a cancelled run is a document too, with the messages shown.
+    const auto json = Executa({"validar", "--json", casos[0].arquivo.string()});
+    EXPECT_EQ(json.status, 3);
+    const auto documento = nlohmann::json::parse(json.saida);
+    EXPECT_EQ(documento["codigo"], "cancelado");
+    EXPECT_EQ(documento["arquivo"], casos[0].arquivo.string());
+    EXPECT_EQ(documento["mensagens"][0]["titulo"], "Atenção");
+    EXPECT_EQ(documento["mensagens"][0]["linhas"][0], casos[0].mensagem);
 }
 
 TEST_F(Validar, AListingThatCannotBeWrittenIsNoResult) {
@@ -131,6 +192,8 @@ TEST_F(Validar, OutputsThatWouldReplaceTheInputOrEachOtherAreRefusedBeforeTheRun
         {"--criticas", pdf, "--cfop", pdf},
         {"--gia", (pasta.Caminho() / "outro-nome.txt").string()},
         {"--cfop", pdf, "--gia", mesmo_pdf},
+        {"--gia", (pasta.Caminho() / "sub").string()},
+        {"--criticas", (pasta.Caminho() / "arquivo.txt" / "a.pdf").string()},
     };
     for (const auto& opcoes : casos) {
         std::vector<std::string> argumentos = {"validar", entrada};

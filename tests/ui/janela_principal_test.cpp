@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "app/pastas.h"
 #include "app/relatorios.h"
 #include "base/arquivo.h"
 #include "cli/executa.h"
@@ -119,15 +120,18 @@ TEST_F(JanelaPrincipalTest, CaptionsAtStart) {
         const char* legenda;
         bool habilitado;
     };
-    for (const auto& c : {Comando{"Command1", "Validar Arquivo Texto e Gerar Midia do Quivelar", true},
-                          {"Command2", "Transmitir Midia do Quivelar via Internet", true},
-                          {"Command5", "Visualizar Recibo de  Midia", true},
-                          {"Command3", "Visualizar Arquivo Relatorio", true},
-                          {"Command7", "Teste sua conexão e verifique se esta versão é a mais recente", true},
-                          {"Command18", "Ajuda", true},
-                          {"Command19", "Encerrar", true}}) {
+    for (const auto& c :
+         {Comando{"Command1", "&Validar Arquivo Texto e Gerar Midia do Quivelar", true},
+          {"Command2", "&Transmitir Midia do Quivelar via Internet", true},
+          {"Command5", "Visualizar &Recibo de  Midia", true},
+          {"Command3", "Visualizar &Arquivo Relatorio", true},
+          {"Command7", "Teste sua &conexão e verifique se esta versão é a mais recente", true},
+          {"Command18", "Aj&uda", true},
+          {"Command19", "&Encerrar", true}}) {
         auto* botao = Filho<QPushButton>(c.nome);
-        EXPECT_EQ(botao->text(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(botao->text(), QString::fromUtf8(c.legenda)); // "&": the letter of the Alt shortcut
+        const auto letra = QString::fromUtf8(c.legenda).section(u'&', 1).left(1).toUpper();
+        EXPECT_EQ(botao->shortcut(), QKeySequence(QStringLiteral("Alt+") + letra)) << c.nome;
         EXPECT_EQ(botao->isEnabled(), c.habilitado) << c.nome;
     }
     EXPECT_FALSE(janela->Progresso().Ativo());
@@ -306,7 +310,8 @@ TEST_F(JanelaPrincipalTest, SettingsFileWrittenAtTheEndAndReadAtTheNextStart) {
     EXPECT_EQ(LeArquivo(ini), Configuracao(programa.Caminho().string())); // created at the first start
     QTest::mouseClick(Filho<QPushButton>("Command1"), Qt::LeftButton);
     ASSERT_EQ(dialogos.roteiro.pedidos_arquivo.size(), 1u);
-    EXPECT_EQ(dialogos.roteiro.pedidos_arquivo[0].pasta, programa.Caminho());
+    EXPECT_EQ(dialogos.roteiro.pedidos_arquivo[0].pasta,
+              PastaUsuario(programa.Caminho())); // nothing chosen yet
 
     const auto arquivo = dados.Grava("marco.txt", ArquivoValido());
     Valida(arquivo);

@@ -113,6 +113,27 @@ TEST_F(VisualizadorTest, PagingIsRefusedPastEitherEnd) {
     EXPECT_EQ(tres.IndicadorPagina(), QStringLiteral("2 de 3"));
 }
 
+TEST_F(VisualizadorTest, KeysTurnThePagesAndZoom) {
+    Criticas(85);
+    Visualizar tres(sessao, nullptr);
+    tres.show();
+    tres.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tres));
+    const std::pair<QKeyCombination, int> passos[] = {
+        {Qt::Key_End, 3}, {Qt::Key_PageUp, 2}, {Qt::Key_Home, 1}, {Qt::Key_PageDown, 2}};
+    // A button's shortcut clicks it a moment later, as a click seen on the screen.
+    for (const auto& [tecla, pagina] : passos) {
+        QTest::keyClick(&tres, tecla.key(), tecla.keyboardModifiers());
+        EXPECT_TRUE(QTest::qWaitFor([&, pagina = pagina] { return sessao.relatorio.pagina_atual == pagina; }))
+            << tecla.key();
+    }
+    const int largura = tres.Tela().width();
+    QTest::keyClick(&tres, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tres.Tela().width() > largura; }));
+    QTest::keyClick(&tres, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tres.Tela().width() == largura; }));
+}
+
 TEST_F(VisualizadorTest, ReportWithoutLinesShowsItsHeadings) {
     Criticas(0);
     Visualizar visualizador(sessao, nullptr);
