@@ -127,11 +127,13 @@ TEST_F(VisualizadorTest, KeysTurnThePagesAndZoom) {
         EXPECT_TRUE(QTest::qWaitFor([&, pagina = pagina] { return sessao.relatorio.pagina_atual == pagina; }))
             << tecla.key();
     }
+    // From the fitted zoom the keys step to the sizes of the zoom buttons.
     const int largura = tres.Tela().width();
     QTest::keyClick(&tres, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return tres.Tela().width() > largura; }));
+    const int ampliada = tres.Tela().width();
     QTest::keyClick(&tres, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tres.Tela().width() == largura; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tres.Tela().width() < ampliada; }));
 }
 
 TEST_F(VisualizadorTest, ReportWithoutLinesShowsItsHeadings) {
