@@ -171,11 +171,13 @@ TEST_F(DiscoCheio, AReadOnlyProgramFolderIsToldAndWhatIsSavedThereFails) {
     EXPECT_EQ(validacao.saida.rfind("ARQUIVO ACEITO SEM ADVERTÊNCIAS\n", 0), 0u);
     EXPECT_NE(validacao.erro.find(aviso), std::string::npos) << validacao.erro;
 
-    // A report saved in the program folder fails, naming the file and the cause.
+    // A report to be saved in the program folder is refused before anything is done, naming the folder and
+    // the cause.
     const auto lista = home / "Relatorios" / "lista.txt";
     const auto relatorio = Executa({"relatorio", cri.string(), "--texto", lista.string()}, home);
-    EXPECT_EQ(relatorio.status, 3);
-    EXPECT_NE(relatorio.erro.find(lista.string() + "': " + std::strerror(EROFS)), std::string::npos)
+    EXPECT_EQ(relatorio.status, 4);
+    EXPECT_NE(relatorio.erro.find(lista.parent_path().string() + ": " + std::strerror(EROFS)),
+              std::string::npos)
         << relatorio.erro;
     EXPECT_EQ(Arquivos(disco.Caminho()), antes);
     for (const auto& entrada : std::filesystem::directory_iterator(pasta.Caminho())) // the runs' TMPDIR
