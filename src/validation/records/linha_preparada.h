@@ -89,6 +89,8 @@ private:
     // The invoice key of the last type-54 item and the columns it was made of, 3 to the end of its CFOP.
     std::optional<ChaveNormalizada> chave_item_;
     std::array<char, 32> colunas_item_{};
+    // Whether that invoice has ECF items (type 88), whose lookups only its items need.
+    bool nota_com_ecf_ = false;
     // Starts a lookup in an index the pre-read loaded, answered when the batch is concluded.
     void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveIndice& chave);
     void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveNormalizada& chave);
