@@ -31,7 +31,7 @@ public:
     void ProgressoOcioso() override {}
 };
 
-// The header and the records of types 50 to 77 of a generated valid file of 1 000 000 lines, the file of
+// The header and the records of types 50 to 88 of a generated valid file of 1 000 000 lines, the file of
 // bench/medir.sh: its 20 000 products make the product index as large as there.
 inline const std::vector<std::string>& Linhas() {
     static const std::vector<std::string> linhas = [] {
@@ -44,8 +44,7 @@ inline const std::vector<std::string>& Linhas() {
         for (std::size_t inicio = 0; inicio < texto.size();) {
             const std::size_t fim = texto.find("\r\n", inicio);
             const std::string_view linha = std::string_view(texto).substr(inicio, fim - inicio);
-            if (resultado.empty() || linha[0] == '5' || linha[0] == '6' || linha[0] == '7')
-                resultado.emplace_back(linha);
+            if (resultado.empty() || (linha[0] >= '5' && linha[0] <= '8')) resultado.emplace_back(linha);
             inicio = fim + 2;
         }
         return resultado;
@@ -61,8 +60,8 @@ inline std::vector<const std::string*> DoTipo(std::string_view tipo) {
     return linhas;
 }
 
-// A validation context past the pre-read of the generated file (the indexes of types 60A, 75 and 77) and its
-// type-50, 60M and 70 records (the invoice, cash-register day and bill-of-lading indexes).
+// A validation context past the pre-read of the generated file (the indexes of types 60A, 75, 77, 85, 86 and
+// 88) and its type-50, 60M and 70 records (the invoice, cash-register day and bill-of-lading indexes).
 class Validacao {
 public:
     Validacao()
@@ -88,6 +87,19 @@ public:
             ctx_.existe_77 = true;
             ctx_.registro77.Preenche(*l);
             Carrega77(ctx_);
+        }
+        for (const std::string* l : DoTipo("85")) {
+            ctx_.registro85.Preenche(*l);
+            Carrega85(ctx_);
+        }
+        for (const std::string* l : DoTipo("86")) {
+            ctx_.registro86.Preenche(*l);
+            Carrega86(ctx_);
+        }
+        for (const std::string* l : DoTipo("88")) {
+            ctx_.existe_88ecf = true;
+            ctx_.registro88.PreenchePrefixo(*l, 85);
+            Carrega88(ctx_);
         }
         for (const std::string* l : DoTipo("60A")) {
             ctx_.registro60a.Preenche(*l);

@@ -180,4 +180,45 @@ ConstrutorRegistro Guia55Valida() {
         .Em(97, "CONVENIO ICMS 142/18");
 }
 
+ConstrutorRegistro Exportacao85Valida(char natureza, std::string_view registro) {
+    return ConstrutorRegistro("85")
+        .Em(3, "26000000001")
+        .Em(14, "20261110")
+        .Em(22, std::string(1, natureza))
+        .Em(23, registro)
+        .Em(35, "20261110")
+        .Em(43, "0000000000000001")
+        .Em(59, "20261110")
+        .Em(67, "01")
+        .Em(69, "0249")
+        .Em(73, "20261110")
+        .Em(81, "20261110")
+        .Em(89, "000123")
+        .Em(95, "20261110")
+        .Em(103, "01")
+        .Em(105, "1  ");
+}
+
+ConstrutorRegistro Remessa86De(const std::string& exportacao, std::string_view produto) {
+    return ConstrutorRegistro("86")
+        .Em(3, Colunas(exportacao, 23, 12))
+        .Em(15, "20261105")
+        .Em(23, kCNPJParte)
+        .Em(37, kIEParte)
+        .Em(51, "TV")
+        .Em(53, "000456")
+        .Em(59, "20261105")
+        .Em(67, "01")
+        .Em(69, "1  ")
+        .Em(72, produto)
+        .Em(86, "00000001000")
+        .Em(97, "000000010000")
+        .Em(109, "000000010000")
+        .Em(121, "1");
+}
+
+ConstrutorRegistro ItemEcf88De(const std::string& item) {
+    return ConstrutorRegistro("88").Em(3, "ECF").Em(6, Colunas(item, 3, 49)).Em(55, "BE091234567890123456");
+}
+
 } // namespace quivelar::teste

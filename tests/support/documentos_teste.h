@@ -1,7 +1,8 @@
 // Valid fiscal-document records for the period of `Registro10` (November 2026), built from one another so
-// that their keys agree: an invoice (50), its IPI (51), its tax substitution (53), its items (54) and vehicle
-// items (56), the products (75), a GNRE guide (55), a bill of lading (70) and its cargo (71), the inventory
-// (74), and a communication invoice (76) with its items (77). Each passes every check of its rule.
+// that their keys agree: an invoice (50), its IPI (51), its tax substitution (53), its items (54), vehicle
+// items (56) and ECF items (88), the products (75), a GNRE guide (55), a bill of lading (70) and its cargo
+// (71), the inventory (74), a communication invoice (76) with its items (77), and an export (85) with its
+// shipments (86). Each passes every check of its rule.
 #pragma once
 
 #include <string>
@@ -48,5 +49,13 @@ inline constexpr std::string_view kCNPJSP = "12345678000195";
 [[nodiscard]] ConstrutorRegistro Servico77De(const std::string& nota, std::string_view codigo = "S1");
 // A guide of 10,00 paid by the informant to SP on 10 November 2026 for November.
 [[nodiscard]] ConstrutorRegistro Guia55Valida();
+// An export of kind `natureza` under the export registration `registro`: declared, registered, shipped and
+// proved on 10 November 2026, the day of its export invoice 000123.
+[[nodiscard]] ConstrutorRegistro Exportacao85Valida(char natureza = '2',
+                                                    std::string_view registro = "260000000001");
+// A shipment for `exportacao` of product `produto` by the other company, invoice 000456 of 5 November 2026.
+[[nodiscard]] ConstrutorRegistro Remessa86De(const std::string& exportacao, std::string_view produto = "P1");
+// `item` sold through a fiscal printer.
+[[nodiscard]] ConstrutorRegistro ItemEcf88De(const std::string& item);
 
 } // namespace quivelar::teste

@@ -56,6 +56,9 @@ constexpr CamposComFalha Campos(Tipo tipo) {
         return {0, 0, 14, false, 0, 0, 0};
     case Tipo::R86:
         return {23, 37, 59, false, 0, 0, 0};
+    case Tipo::R88:
+        // The CNPJ and CFOP of its type-54 item: spoiled, the record matches no item.
+        return {6, 0, 0, false, 31, 0, 0};
     default:
         return {};
     }

@@ -520,5 +520,16 @@ TEST(GeradorValidador, ArquivoComFalhasTemCriticasDeLinhaETipo) {
     }
 }
 
+// Exports and ECF items are few in a file (some 0.2 % and 0.8 % of its records): a larger file with more
+// faults spoils enough of them.
+TEST(GeradorValidador, FalhasChegamAsExportacoesEAosItensEcf) {
+    teste::InteracaoRoteirizada interacao;
+    const auto criticas = Valida(Gera(40000, 2026, 0.2), interacao);
+    for (const std::string_view tipo : {"85", "86", "88"})
+        EXPECT_TRUE(std::any_of(criticas.begin(), criticas.end(), [tipo](const Critica& c) {
+            return c.tipo == tipo && c.posicao_inicial > 0;
+        })) << tipo;
+}
+
 } // namespace
 } // namespace quivelar::gerador

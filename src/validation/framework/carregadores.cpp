@@ -55,8 +55,9 @@ void Carrega86(ContextoValidacao& ctx) {
 
 void Carrega88(ContextoValidacao& ctx) {
     if (ctx.geracao == Geracao::G1) return;
-    Carrega(ctx, ctx.indices.indice88, ctx.indices.armazem88, ChaveItemEcf(ctx.registro88.Campo(6, 49)),
-            ItemEcf88{});
+    const std::string_view colunas = ctx.registro88.Campo(6, 49);
+    Carrega(ctx, ctx.indices.indice88, ctx.indices.armazem88, ChaveItemEcf(colunas), ItemEcf88{});
+    InsereChave(ctx.indices.indice88n, ChaveNotaEcf(colunas)).carga = 1;
 }
 
 } // namespace quivelar

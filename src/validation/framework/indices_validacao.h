@@ -11,9 +11,10 @@
 // indice85   export registration (12, padded to 14)                        record, armazem85
 // indice86   export registration (12, padded to 14)                        record, armazem86
 // indice88   ChaveItemEcf: the 49 columns an ECF item shares with its 54   record, armazem88
+// indice88n  ChaveNotaEcf: the invoice of an ECF item (25)                 1 (present)
 //
 // The indexes of 75, 77, 85, 86 and 88 hold the first record of each key only, so their chains have one
-// record.
+// record. `indice88n` spares the items of the invoices without ECF items their lookup in `indice88`.
 #pragma once
 
 #include <string_view>
@@ -31,6 +32,7 @@ inline constexpr std::size_t kLarguraChave70 = 50;
 inline constexpr std::size_t kLarguraChaveProduto = 14;
 inline constexpr std::size_t kLarguraChaveExportacao = 14;
 inline constexpr std::size_t kLarguraChave88 = 50;
+inline constexpr std::size_t kLarguraNotaEcf = 25;
 
 // A type-50 invoice as its repeated-record check and the matches of records 51, 53 and 54 compare it.
 struct Nota50 {
@@ -78,6 +80,7 @@ struct IndicesValidacao {
     IndiceChaves indice85{kLarguraChaveExportacao};
     IndiceChaves indice86{kLarguraChaveExportacao};
     IndiceChaves indice88{kLarguraChave88};
+    IndiceChaves indice88n{kLarguraNotaEcf};
 
     ArmazemRegistros<Nota50> armazem50;
     ArmazemRegistros<Conhecimento70> armazem70;
@@ -118,6 +121,11 @@ struct IndicesValidacao {
 // 3-51).
 [[nodiscard]] inline ChaveIndice ChaveItemEcf(std::string_view colunas) {
     return {colunas.substr(0, 49)};
+}
+
+// The invoice of an ECF item: the first 25 of those columns, its CNPJ, model, series and number.
+[[nodiscard]] inline ChaveIndice ChaveNotaEcf(std::string_view colunas) {
+    return {colunas.substr(0, kLarguraNotaEcf)};
 }
 
 } // namespace quivelar

@@ -45,6 +45,8 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
         linha.chave_indice = ChaveDoItem(item.lido.c, r);
         if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0)
             Busca(indices_.indice75, item.produto75, {item.lido.c.produto.De(r)});
+        if (nota_com_ecf_)
+            Busca(indices_.indice88, item.item88, ChaveItemEcf(r.Campo(3, regras::kItem88.largura)));
         break;
     }
     case 60:
@@ -95,6 +97,25 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     case 77:
         linha.lida.emplace<regras::Servico77Lido>(campos, r);
         break;
+    case 85:
+        if (geracao_ != Geracao::G4) break;
+        Busca(indices_.indice86, linha.lida.emplace<regras::Exportacao85Lida>(campos, r).registro86,
+              {regras::kRegistroExportacao85.De(r)});
+        break;
+    case 86: {
+        if (geracao_ != Geracao::G4) break;
+        auto& remessa = linha.lida.emplace<regras::Remessa86Lida>(campos, r);
+        Busca(indices_.indice85, remessa.registro85, {regras::kRegistroExportacao86.De(r)});
+        Busca(indices_.indice75, remessa.produto75, {regras::kProduto86.De(r)});
+        break;
+    }
+    case 88: {
+        if (geracao_ == Geracao::G1) break;
+        auto& item = linha.lida.emplace<regras::ItemEcf88Lido>(r);
+        if (indices_.indice88.Quantidade() != 0)
+            Busca(indices_.indice88, item.item88, ChaveItemEcf(regras::kItem88.De(r)));
+        break;
+    }
     default:
         break;
     }
@@ -103,12 +124,14 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
 }
 
 const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c, const Registro& r) {
-    // The items of one invoice follow one another: the key of the item before serves while the columns
-    // that make it are the same.
+    // The items of one invoice follow one another: the key of the item before, and whether its invoice has
+    // ECF items, serve while the columns that make the key are the same.
     const std::string_view colunas = r.Campo(3, c.cfop.Final() - 2);
     if (!chave_item_ || colunas != std::string_view(colunas_item_.data(), colunas.size())) {
         chave_item_.emplace(kLarguraChave50, ChaveNotaDoItem(c, r));
         std::copy(colunas.begin(), colunas.end(), colunas_item_.begin());
+        nota_com_ecf_ = indices_.indice88n.Quantidade() != 0 &&
+                        BuscaChave(indices_.indice88n, ChaveNotaEcf(r.Campo(3, kLarguraNotaEcf))) != 0;
     }
     return *chave_item_;
 }

@@ -1,8 +1,8 @@
 // What the reading stage works out for each line before the main pass reaches it: the line's 126 columns, the
 // results of its record rule's field checks (the `...Lida` structs, which read only the line and the type-10
-// record), the products its record names (types 54, 74 and 75), what it adds to the month sums, and its order
-// key. Nothing here reads or writes the state of the run, so the lines may be prepared on another thread,
-// ahead of the rules that use them.
+// record), what its record names in the indexes the pre-read loaded (types 54, 60, 74, 75, 85, 86 and 88),
+// what it adds to the month sums, and its order key. Nothing here reads or writes the state of the run, so
+// the lines may be prepared on another thread, ahead of the rules that use them.
 #pragma once
 
 #include <array>
@@ -26,16 +26,18 @@
 #include "validation/records/registros70_71.h"
 #include "validation/records/registros74_75.h"
 #include "validation/records/registros76_77.h"
+#include "validation/records/registros85_88.h"
 
 namespace quivelar {
 
-// A type-54 item's field results and the record number of its product in the type-75 index (0: none, or an
-// item of charges, which names no product).
+// A type-54 item's field results, the record number of its product in the type-75 index (0: none, or an
+// item of charges, which names no product) and its record in the type-88 ECF index (0: none).
 struct Item54Preparado {
     explicit Item54Preparado(const regras::Item54Lido& lido) : lido(lido) {}
 
     regras::Item54Lido lido;
     std::int32_t produto75 = 0;
+    std::int32_t item88 = 0;
 };
 
 // The key of the invoice of a type-54 item in the type-50 index.
@@ -47,7 +49,8 @@ struct LinhaPreparada {
     std::variant<std::monostate, registro50::Nota50Lida, regras::Nota51Lida, regras::Nota53Lida,
                  Item54Preparado, regras::Mestre60MLido, regras::Analitico60ALido, regras::Resumo60RLido,
                  regras::Resumo61Lido, regras::Conhecimento70Lido, regras::Carga71Lida,
-                 regras::Inventario74Lido, regras::Produto75Lido, regras::Nota76Lida, regras::Servico77Lido>
+                 regras::Inventario74Lido, regras::Produto75Lido, regras::Nota76Lida, regras::Servico77Lido,
+                 regras::Exportacao85Lida, regras::Remessa86Lida, regras::ItemEcf88Lido>
         lida;
     ParcelaValores parcela;
     ChaveOrdem ordem; // the order key of its record type
@@ -58,10 +61,10 @@ struct LinhaPreparada {
 };
 
 // Prepares lines of one run, a batch at a time: `Prepara` each line, then `Conclui` the batch, whose index
-// lookups (products, services, a day's 60A records) wait for it so that they go to memory together. Those
-// indexes are the ones the pre-read loaded, which the main pass only reads; the invoice and 60M indexes are
-// the main pass's own, which only `Antecipa` reads, on the main pass's thread. Each thread that prepares
-// lines has a preparer of its own.
+// lookups (products, services, a day's 60A records, exports, ECF items) wait for it so that they go to memory
+// together. Those indexes are the ones the pre-read loaded, which the main pass only reads; the invoice and
+// 60M indexes are the main pass's own, which only `Antecipa` reads, on the main pass's thread. Each thread
+// that prepares lines has a preparer of its own.
 class PreparadorLinhas {
 public:
     PreparadorLinhas(Geracao geracao, const IndicesValidacao& indices)
@@ -86,12 +89,14 @@ private:
     // The invoice key of the last type-54 item and the columns it was made of, 3 to the end of its CFOP.
     std::optional<ChaveNormalizada> chave_item_;
     std::array<char, 32> colunas_item_{};
+    // Whether that invoice has ECF items (type 88), whose lookups only its items need.
+    bool nota_com_ecf_ = false;
     // Starts a lookup in an index the pre-read loaded, answered when the batch is concluded.
     void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveIndice& chave);
     void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveNormalizada& chave);
 
-    // The lookups of the batch being prepared (a type-54 or 60R product, a 60M day's 60A records): the
-    // index, where the answer goes, and the key.
+    // The lookups of the batch being prepared (a product, a 60M day's 60A records, an export, an ECF item):
+    // the index, where the answer goes, and the key.
     struct BuscaPreparada {
         const IndiceChaves* indice;
         std::int32_t* resposta;

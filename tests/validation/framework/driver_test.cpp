@@ -148,11 +148,15 @@ TEST(ValidaRegistros, InvalidTypesAndTheMissingTotals) {
                   {'R', 4, "60", 3, 3,
                    "Identificação Mestre/Analítico ('Q') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do "
                    "AnexoVI-RICMS/TV)."},
+                  {'R', 5, "88", 3, 5,
+                   "Subtipo ('   ') inválido, informe 'ECF' (veja campo 2 da tabela do subitem 20-A do "
+                   "AnexoVI-RICMS/TV)."},
                   {'R', 5, "00", 0, 0, kSemNoventa}}));
-    // The closing finding counts in the unknown-type column, while its line stays accepted in column 19 (88):
-    // the total then holds 3 accepted and 3 rejected lines out of 5.
-    EXPECT_EQ(v.Contagem(19), (std::vector<int>{1, 1, 0, 0}));
-    EXPECT_EQ(v.Contagem(21), (std::vector<int>{5, 3, 0, 3}));
+    // The closing finding carries the last line's number and counts in the unknown-type column, where that
+    // line, rejected in column 19 (88), is not counted again: the total holds 2 accepted and 3 rejected lines
+    // out of 5.
+    EXPECT_EQ(v.Contagem(19), (std::vector<int>{1, 0, 0, 1}));
+    EXPECT_EQ(v.Contagem(21), (std::vector<int>{5, 2, 0, 3}));
     EXPECT_EQ(v.dados.controle.soma_arquivo, 0.0);
 }
 
