@@ -29,14 +29,15 @@ struct Nota50Lida {
     const Campo numero, cfop;
     std::string_view cnpj, ie, data, uf, modelo, serie, subserie, valor_total, base, icms, aliquota;
     char situacao; // column 126 in capitals
+    // Set by the CNPJ and CFOP checks below, so declared before their results.
+    bool cpf_repetido = false;
+    std::optional<bool> formato_cfop; // the outcome of `FormatoCFOP`, when the CFOP check reached it
 
     int c_cnpj, i_ie, vt, bc, ic, f_cfop, d_data, n_numero, s_serie, u_uf;
     // `ValidaDigitos` of the base, ICMS, exempt and other amounts (step 11) and of the rate (step 12), and
     // `ValidaValor` of the exempt and other amounts.
     std::array<std::int8_t, 4> digitos_valores;
     std::int8_t digitos_aliquota, v_isento, v_outras;
-    bool cpf_repetido = false;
-    std::optional<bool> formato_cfop; // the outcome of `FormatoCFOP`, when the CFOP check reached it
 
     [[nodiscard]] std::string_view Texto(Campo campo) const { return r.Campo(campo.coluna, campo.largura); }
     [[nodiscard]] bool CNPJDoInformante(const Registro& cabecalho) const;

@@ -36,11 +36,11 @@ struct Carga71Lida {
     Carga71Lida(const ContextoCampos& campos, const Registro& r);
 
     Geracao geracao;
-    std::int8_t d_data; // `ValidaDataRetroativa`
+    bool cpf_repetido = false; // before the CNPJs' results, whose checks set it
+    std::int8_t d_data;        // `ValidaDataRetroativa`
     std::int8_t c_cnpj, u_uf, i_ie;
     std::int8_t c_tomador; // `ValidaCNPJ` of the tomador (columns 3-16); 0 where it is not judged
     std::int8_t n_numero, n_valor;
-    bool cpf_repetido = false;
 };
 
 } // namespace quivelar::regras
