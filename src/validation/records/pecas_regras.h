@@ -20,6 +20,19 @@ struct Campo {
     [[nodiscard]] std::string_view De(const Registro& r) const { return r.Campo(coluna, largura); }
 };
 
+// The end of the finding of a CFOP whose state group does not fit the party's UF (`ValidaUF` 1 the home
+// state, 2 another state, 3 abroad).
+[[nodiscard]] inline std::string_view TextoAmbito(int u_uf) {
+    switch (u_uf) {
+    case 1:
+        return "') inválido para operações internas (UF='"_cp;
+    case 2:
+        return "') inválido para operações interestaduais (UF='"_cp;
+    default:
+        return "') inválido para operações com o exterior (UF='"_cp;
+    }
+}
+
 // The findings of one record, each with the record's document reference (empty for records without one).
 class Achados {
 public:

@@ -12,19 +12,6 @@ namespace quivelar::registro50 {
 
 namespace {
 
-// The finding of a code whose state group does not fit the party's UF (`ValidaUF` 1 the home state, 2 another
-// state, 3 abroad).
-std::string_view TextoAmbito(int u_uf) {
-    switch (u_uf) {
-    case 1:
-        return "') inválido para operações internas (UF='"_cp;
-    case 2:
-        return "') inválido para operações interestaduais (UF='"_cp;
-    default:
-        return "') inválido para operações com o exterior (UF='"_cp;
-    }
-}
-
 // The transport codes of group g, g35x, belong to record 70; the entry codes g350, g352 and g353 of the
 // informant's own record (its IE or CNPJ, or issued by it) pass.
 bool Transporte(const ContextoValidacao& ctx, const Nota50Lida& n, int grupo) {
@@ -77,7 +64,7 @@ void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
         achados.Rejeita(inicio, fim,
                         Junta({"CFOP ('", cfop, "') inválido (TRANSPORTE utilize o registro 70)."_cp}));
     if ((n.u_uf == 1 || n.u_uf == 2 || n.u_uf == 3) && n.u_uf != ambito)
-        achados.Adverte(inicio, fim, Junta({"CFOP ('", cfop, TextoAmbito(n.u_uf), n.uf, "')."}));
+        achados.Adverte(inicio, fim, Junta({"CFOP ('", cfop, regras::TextoAmbito(n.u_uf), n.uf, "')."}));
 
     const auto codigo = LeInteiro(cfop);
     const auto mes = LeInteiro(n.data.substr(0, 6));

@@ -129,19 +129,6 @@ void Aliquota(const Colunas76& c, const Comuns76Lidos& n, const Registro& r, Ach
             Junta({kRotulo, aliquota, "') maior que 27% (veja subitem 16.2.1.4.1 do AnexoVI-RICMS/TV)."}));
 }
 
-// The finding of a code whose state group does not fit the counterparty's UF (`ValidaUF` 1 the home state, 2
-// another state, 3 abroad).
-std::string_view TextoAmbito(int u_uf) {
-    switch (u_uf) {
-    case 1:
-        return "') inválido para operações internas (UF='"_cp;
-    case 2:
-        return "') inválido para operações interestaduais (UF='"_cp;
-    default:
-        return "') inválido para operações com o exterior (UF='"_cp;
-    }
-}
-
 // Step 5, a normal invoice: its CFOP against the counterparty's state.
 void CFOP76(const Nota76Lida& n, const Registro& r, Achados& achados) {
     const Campo campo = kColunas76.cfop;
