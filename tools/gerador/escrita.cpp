@@ -111,7 +111,7 @@ void Escritor::Cabecalho() {
         .Numero(98, 10, static_cast<std::uint64_t>(a_.Entre(4130000000LL, 4139999999LL)))
         .Numero(108, 8, plano_.aaaammdd_inicial)
         .Numero(116, 8, plano_.aaaammdd_final)
-        .Caracter(124, '3')  // convention code of the reference layout
+        .Caracter(124, BuscaGeracao(plano_.opcoes.geracao)->codigo_convenio)
         .Caracter(125, '3')  // every operation of the period
         .Caracter(126, '1'); // a normal file
     emissor_.Emite(r10, Tipo::R10);
