@@ -198,6 +198,9 @@ Linha Escritor::Item(const Grupo50& g, const Item54& it) const {
         .Numero(111, 12, static_cast<std::uint64_t>(it.ipi))
         .Numero(123, 4, static_cast<std::uint64_t>(g.aliquota));
     if (it.produto != kSemProduto) l.Numero(32, 3, g.cst).Texto(38, 14, Prod(it.produto).codigo);
+    // Before 2005 every item, freight and charges included, carries the tax situation.
+    else if (plano_.opcoes.geracao < 4)
+        l.Numero(32, 3, g.cst);
     return l;
 }
 
@@ -421,7 +424,7 @@ void Escritor::Cargas71() {
                 .Texto(52, 2, p.uf)
                 .Texto(54, 14, p.cnpj)
                 .Texto(68, 14, p.ie)
-                .Texto(90, 2, "55")
+                .Texto(90, 2, EletronicaExiste(plano_.opcoes) ? "55" : "01")
                 .Texto(92, 3, "1")
                 .Numero(95, 6, static_cast<std::uint64_t>(nf.numero))
                 .Numero(101, 14, static_cast<std::uint64_t>(nf.valor));
@@ -464,13 +467,18 @@ void Escritor::Produtos75() {
     for (const Produto& pr : plano_.produtos) {
         Linha l("75");
         comum(l, pr.codigo);
-        l.Texto(33, 8, pr.ncm)
-            .Texto(41, 53, pr.descricao)
-            .Texto(94, 6, pr.unidade)
-            .Numero(100, 5, static_cast<std::uint64_t>(pr.aliquota_ipi))
-            .Numero(105, 4, static_cast<std::uint64_t>(pr.aliquota_icms))
-            .Numero(109, 5, 0)
-            .Numero(114, 13, 0);
+        l.Texto(33, 8, pr.ncm).Texto(41, 53, pr.descricao).Texto(94, 6, pr.unidade);
+        if (plano_.opcoes.geracao == 2) // the tax situation first, narrower rates and base
+            l.Numero(100, 3, 0)
+                .Numero(103, 4, static_cast<std::uint64_t>(pr.aliquota_ipi))
+                .Numero(107, 4, static_cast<std::uint64_t>(pr.aliquota_icms))
+                .Numero(111, 4, 0)
+                .Numero(115, 12, 0);
+        else
+            l.Numero(100, 5, static_cast<std::uint64_t>(pr.aliquota_ipi))
+                .Numero(105, 4, static_cast<std::uint64_t>(pr.aliquota_icms))
+                .Numero(109, 5, 0)
+                .Numero(114, 13, 0);
         emissor_.Emite(l, Tipo::R75);
     }
     for (const ServicoPlano& s : plano_.servicos) {
