@@ -59,7 +59,7 @@ TEST_F(Geracoes, RecordTypesAGenerationDoesNotKnowAreInvalidTypes) {
          {Caso{"20041201", "20041231", '3', "20041231"}, Caso{"20030101", "20030131", '2', "20031231"}}) {
         const auto arquivo =
             pasta.Grava("antigo.txt", teste::ComCRLF({teste::Registro10(c.inicio, c.fim, c.codigo),
-                                                      teste::Registro11(), tipo85, teste::Registro90(4)}));
+                                                      teste::Registro11(), tipo85, teste::Registro90(3)}));
         const auto e = Executa({"validar", "--data-referencia", c.data_referencia, arquivo.string()});
         EXPECT_EQ(e.status, 2) << c.codigo << e.erro;
         EXPECT_NE(e.saida.find("R\t3\t85\t1\t2\t\ttipo de registro ('85') inválido (veja item 7 do "
