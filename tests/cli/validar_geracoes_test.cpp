@@ -2,8 +2,10 @@
 // of their own period.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "base/arquivo.h"
 #include "cli/executa.h"
 #include "cli/gerado.h"
 #include "support/construtor_registro.h"
@@ -22,6 +24,11 @@ struct Geracoes : ::testing::Test {
 
 constexpr const char* kAceito = "ARQUIVO ACEITO SEM ADVERTÊNCIAS";
 
+std::int64_t Linhas(const std::filesystem::path& arquivo) {
+    const std::string texto = LeArquivo(arquivo);
+    return std::count(texto.begin(), texto.end(), '\n');
+}
+
 } // namespace
 
 TEST_F(Geracoes, ALargeGeneratedFileOfEachOlderGenerationIsAcceptedAtADateOfItsPeriod) {
@@ -29,7 +36,7 @@ TEST_F(Geracoes, ALargeGeneratedFileOfEachOlderGenerationIsAcceptedAtADateOfItsP
         int geracao;
         const char* data_referencia;
     };
-    for (const Caso& c : {Caso{3, "20041231"}, Caso{2, "20031231"}}) {
+    for (const Caso& c : {Caso{3, "20041231"}, Caso{2, "20031231"}, Caso{1, "20021231"}}) {
         const auto arquivo = teste::GravaGerado(pasta.Caminho() / ("g" + std::to_string(c.geracao) + ".txt"),
                                                 100000, 7, 0, c.geracao);
         const auto e =
@@ -37,7 +44,8 @@ TEST_F(Geracoes, ALargeGeneratedFileOfEachOlderGenerationIsAcceptedAtADateOfItsP
         EXPECT_EQ(e.status, 0) << c.geracao << e.erro;
         const auto documento = nlohmann::json::parse(e.saida);
         EXPECT_EQ(documento["geracao"], c.geracao);
-        EXPECT_EQ(documento["totais"]["lidos"], 100000);
+        // The code-1 files are written without the records of their time that the generator draws otherwise.
+        EXPECT_EQ(documento["totais"]["lidos"], c.geracao == 1 ? Linhas(arquivo) : 100000);
         EXPECT_EQ(documento["criticas"].size(), 0U) << documento["criticas"].dump().substr(0, 2000);
 
         // Judged at the clock's date, the period is more than five years back.

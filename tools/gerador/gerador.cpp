@@ -20,7 +20,7 @@ void GeraArquivo(const Opcoes& opcoes, const Destino& destino) {
     const int mes = opcoes.inicio % 100;
     if (opcoes.linhas < 1) throw std::invalid_argument("o número de linhas deve ser positivo");
     const NomeGeracao* geracao = BuscaGeracao(opcoes.geracao);
-    if (geracao == nullptr) throw std::invalid_argument("a geração do layout deve ser 2, 3 ou 4");
+    if (geracao == nullptr) throw std::invalid_argument("a geração do layout deve ser 1, 2, 3 ou 4");
     if (opcoes.inicio < geracao->inicio_minimo || opcoes.inicio > geracao->inicio_maximo || mes < 1 ||
         mes > 12)
         throw std::invalid_argument("o início do período deve ser um mês AAAAMM de " +

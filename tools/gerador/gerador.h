@@ -26,15 +26,16 @@ inline constexpr std::array<NomePerfil, 4> kPerfis = {{{"padrao", Perfil::PADRAO
                                                        {"varejo", Perfil::VAREJO}}};
 
 // The layout generation a file is written for, by its convention code and the months its period may start
-// in: the reference (code "3", from 2005-01); code "3" before 2005 (2004); code "2" before 2004 (2003).
-// The older two know no records 85 and 86.
+// in: the reference (code "3", from 2005-01); code "3" before 2005 (2004); code "2" before 2004 (2003);
+// code "1" (Convênio 31/99, 2002). The older ones know no records 85 and 86; the code-1 files are written
+// with the invoices, their items and the products only, in the layouts of their time (three-digit CFOP).
 struct NomeGeracao {
     int geracao;
     char codigo_convenio;
     int inicio_minimo, inicio_maximo; // AAAAMM
 };
-inline constexpr std::array<NomeGeracao, 3> kGeracoes = {
-    {{4, '3', 200501, 999812}, {3, '3', 200401, 200412}, {2, '2', 200301, 200312}}};
+inline constexpr std::array<NomeGeracao, 4> kGeracoes = {
+    {{4, '3', 200501, 999812}, {3, '3', 200401, 200412}, {2, '2', 200301, 200312}, {1, '1', 200201, 200212}}};
 
 struct Opcoes {
     std::int64_t linhas = 10000; // about this many lines; small files get at least one record of each type

@@ -238,7 +238,8 @@ TEST(Gerador, OpcoesForaDaFaixaSaoRecusadas) {
     EXPECT_THROW(gera({.inicio = 200501, .geracao = 3}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 200312, .geracao = 3}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 200401, .geracao = 2}), std::invalid_argument);
-    EXPECT_THROW(gera({.inicio = 200201, .geracao = 1}), std::invalid_argument);
+    EXPECT_THROW(gera({.inicio = 200301, .geracao = 1}), std::invalid_argument);
+    EXPECT_THROW(gera({.geracao = 5}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 202513}), std::invalid_argument);
     EXPECT_THROW(gera({.meses = 14}), std::invalid_argument);
     EXPECT_THROW(gera({.falhas = 1.5}), std::invalid_argument);
@@ -509,13 +510,14 @@ TEST(GeradorValidador, ArquivosDasGeracoesAntigasSaoAceitosPelaSuaGeracao) {
         DataHora hoje;
     };
     for (const Caso& c :
-         {Caso{3, 200407, Geracao::G3, {2005, 6, 30}}, Caso{2, 200301, Geracao::G2, {2003, 12, 31}}})
+         {Caso{3, 200407, Geracao::G3, {2005, 6, 30}}, Caso{2, 200301, Geracao::G2, {2003, 12, 31}},
+          Caso{1, 200207, Geracao::G1, {2003, 6, 30}}})
         for (const auto& [nome, perfil] : kPerfis) {
             Opcoes opcoes{
                 .linhas = 4000, .semente = 2026, .inicio = c.inicio, .perfil = perfil, .geracao = c.geracao};
             std::string texto;
             GeraArquivo(opcoes, [&](std::string_view pedaco) { texto.append(pedaco); });
-            EXPECT_EQ(texto[123], c.geracao == 2 ? '2' : '3');
+            EXPECT_EQ(texto[123], BuscaGeracao(c.geracao)->codigo_convenio);
             EXPECT_EQ(texto.find("\r\n85"), std::string::npos);
             teste::InteracaoRoteirizada interacao;
             const auto criticas = Valida(texto, interacao, c.validador, c.hoje);
