@@ -61,19 +61,33 @@ TEST_F(Geracoes, RecordTypesAGenerationDoesNotKnowAreInvalidTypes) {
         const char* fim;
         char codigo;
         const char* data_referencia;
+        const char* tipo;
+        const char* critica; // none: the file is accepted
     };
-    const std::string tipo85 = teste::ConstrutorRegistro("85").Texto();
-    for (const Caso& c :
-         {Caso{"20041201", "20041231", '3', "20041231"}, Caso{"20030101", "20030131", '2', "20031231"}}) {
-        const auto arquivo =
-            pasta.Grava("antigo.txt", teste::ComCRLF({teste::Registro10(c.inicio, c.fim, c.codigo),
-                                                      teste::Registro11(), tipo85, teste::Registro90(3)}));
+    const std::string rejeitado = "ARQUIVO REJEITADO\nlidos: 4  aceitos: 3  advertidos: 0  rejeitados: 1\n";
+    const Caso casos[] = {
+        {"20041201", "20041231", '3', "20041231", "85",
+         "R\t3\t85\t1\t2\t\ttipo de registro ('85') inválido (veja item 7 do AnexoVI-RICMS/TV).\n"},
+        {"20030101", "20030131", '2', "20031231", "86",
+         "R\t3\t86\t1\t2\t\ttipo de registro ('86') inválido (veja item 7 do AnexoVI-RICMS/TV).\n"},
+        {"20020101", "20020131", '1', "20021231", "74",
+         "R\t3\t74\t1\t2\t\ttipo de registro ('74') inválido (veja item 7 do AnexoVI-RICMS/TV).\n"},
+        // Counted only by the oldest layout, declared in the totals like any other.
+        {"20020101", "20020131", '1', "20021231", "88", nullptr},
+    };
+    for (const Caso& c : casos) {
+        const bool conhecido = c.critica == nullptr;
+        const auto arquivo = pasta.Grava(
+            "antigo.txt",
+            teste::ComCRLF({teste::Registro10(c.inicio, c.fim, c.codigo), teste::Registro11(),
+                            teste::ConstrutorRegistro(c.tipo),
+                            conhecido ? teste::Registro90({{"88", 1}, {"99", 4}}) : teste::Registro90(3)}));
         const auto e = Executa({"validar", "--data-referencia", c.data_referencia, arquivo.string()});
-        EXPECT_EQ(e.status, 2) << c.codigo << e.erro;
-        EXPECT_NE(e.saida.find("R\t3\t85\t1\t2\t\ttipo de registro ('85') inválido (veja item 7 do "
-                               "AnexoVI-RICMS/TV).\n"),
-                  std::string::npos)
-            << c.codigo << e.saida;
+        const std::string esperada =
+            conhecido
+                ? "ARQUIVO ACEITO SEM ADVERTÊNCIAS\nlidos: 4  aceitos: 4  advertidos: 0  rejeitados: 0\n"
+                : rejeitado + c.critica;
+        EXPECT_EQ(e.saida, esperada) << c.codigo << " " << c.tipo << e.erro;
     }
 }
 
