@@ -54,10 +54,18 @@ TEST(GeracoesAntigas, ACode3FileOf2004IsCountedInColumn19AndItsReportsReopen) {
     ASSERT_FALSE(ValidaArquivoTexto(a.sessao, arquivo)); // the clock's 2026: more than five years back
     ASSERT_EQ(a.interacao.mensagens.size(), 1U);
 
+    // The rules take the reference date for today: the day before the period's end is too early.
+    RelogioReferencia vespera({2004, 12, 30});
+    a.sessao.data_referencia = &vespera;
+    ASSERT_FALSE(ValidaArquivoTexto(a.sessao, arquivo));
+    ASSERT_EQ(a.interacao.mensagens.size(), 2U);
+    EXPECT_EQ(a.interacao.mensagens[1].linhas.back(), "   - Data Final ('20041231') superior a data atual.");
+
     RelogioReferencia fim_do_periodo({2004, 12, 31});
     a.sessao.data_referencia = &fim_do_periodo;
     ASSERT_TRUE(ValidaArquivoTexto(a.sessao, arquivo));
-    EXPECT_EQ(a.interacao.mensagens.size(), 1U);
+    EXPECT_EQ(a.interacao.mensagens.size(), 2U);
+    EXPECT_EQ(a.sessao.dados.controle.data_hora_validacao, "13/12/2026 10:30:00"); // the clock's
     EXPECT_EQ(a.sessao.dados.geracao, Geracao::G3);
     EXPECT_EQ(ColunaTotalDosDados(a.sessao.dados), 19);
     EXPECT_EQ(a.sessao.dados.contagem.Valor(Contador::LIDOS, 19), 4);
