@@ -39,10 +39,15 @@ public:
     EstadoRelatorio relatorio;
     // The separator and file name of the last media sent since the program started; empty until one is sent.
     std::string nome_midia;
+    // The date the validations take for today, given to a command that checks an archived file; none: the
+    // clock's.
+    Relogio* data_referencia = nullptr;
 
     [[nodiscard]] AmbienteValidacao Ambiente() {
-        return {interacao,       relogio,     progresso,
-                pastas.programa, pastas.temp, static_cast<std::uint8_t>(relatorio.tipo)};
+        AmbienteValidacao ambiente{interacao,       relogio,     progresso,
+                                   pastas.programa, pastas.temp, static_cast<std::uint8_t>(relatorio.tipo)};
+        ambiente.data_referencia = data_referencia;
+        return ambiente;
     }
 };
 

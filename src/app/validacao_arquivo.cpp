@@ -8,25 +8,8 @@
 
 namespace quivelar {
 
-namespace {
-
-// The older generations are judged by rules still being written; their files are refused until then.
-bool GeracaoDisponivel(Interacao& interacao, Geracao geracao) {
-    if (geracao == Geracao::G4) return true;
-    Avisa(interacao,
-          {std::string(msg::kCanceladaArquivoInvalido), "",
-           std::string(
-               "- O layout deste arquivo (Código da Identificação do Convênio e período) ainda não é "_cp
-               "suportado por esta versão do programa."_cp)});
-    return false;
-}
-
-} // namespace
-
 std::optional<Geracao> GeracaoDoArquivo(Interacao& interacao, const std::filesystem::path& arquivo) {
-    const auto geracao = EscolheGeracao(interacao, LeCamposIniciais(arquivo));
-    if (!geracao || !GeracaoDisponivel(interacao, *geracao)) return std::nullopt;
-    return geracao;
+    return EscolheGeracao(interacao, LeCamposIniciais(arquivo));
 }
 
 bool ArquivoEscolhidoLegivel(Interacao& interacao, const std::filesystem::path& arquivo) {

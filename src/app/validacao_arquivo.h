@@ -19,8 +19,8 @@ namespace quivelar {
 [[nodiscard]] bool ArquivoEscolhidoLegivel(Interacao& interacao, const std::filesystem::path& arquivo);
 
 // The layout generation that judges `arquivo`, from its first record; none after the message that refuses
-// the file (no type-10 record first, a code or period without a layout, a layout this version does not
-// judge yet). Throws ErroSistema when the file cannot be read.
+// the file (no type-10 record first, a code or period without a layout). Throws ErroSistema when the file
+// cannot be read.
 [[nodiscard]] std::optional<Geracao> GeracaoDoArquivo(Interacao& interacao,
                                                       const std::filesystem::path& arquivo);
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/algarismos.h"
+
 namespace quivelar {
 
 std::string DataHora::Formata() const {
@@ -15,6 +17,17 @@ std::string DataHora::Formata() const {
 long long DataHora::SegundoAbsoluto() const {
     const auto dias = std::chrono::sys_days(std::chrono::year(ano) / mes / dia).time_since_epoch().count();
     return ((static_cast<long long>(dias) * 24 + hora) * 60 + minuto) * 60 + segundo;
+}
+
+std::optional<DataHora> LeDataAAAAMMDD(std::string_view texto) {
+    if (texto.size() != 8 || !SoAlgarismos(texto)) return std::nullopt;
+    const DataHora data{static_cast<int>(ValorAlgarismos(texto.substr(0, 4))),
+                        static_cast<int>(ValorAlgarismos(texto.substr(4, 2))),
+                        static_cast<int>(ValorAlgarismos(texto.substr(6, 2)))};
+    const std::chrono::year_month_day dia{std::chrono::year(data.ano), std::chrono::month(data.mes),
+                                          std::chrono::day(data.dia)};
+    if (data.ano == 0 || !dia.ok()) return std::nullopt;
+    return data;
 }
 
 DataHora RelogioSistema::Agora() {

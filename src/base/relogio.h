@@ -2,7 +2,9 @@
 // fix it.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quivelar {
 
@@ -23,6 +25,20 @@ public:
     // machine's clock answers it without converting to a calendar date.
     [[nodiscard]] virtual long long Segundo() { return Agora().SegundoAbsoluto(); }
 };
+
+// A date that stands for the present: an archived file is judged at a date of its own period. The time is
+// midnight and does not run.
+class RelogioReferencia final : public Relogio {
+public:
+    explicit RelogioReferencia(DataHora data) : data_(data) {}
+    [[nodiscard]] DataHora Agora() override { return data_; }
+
+private:
+    DataHora data_;
+};
+
+// The date of an "AAAAMMDD" text; nothing when it is not 8 digits naming a day of the calendar.
+[[nodiscard]] std::optional<DataHora> LeDataAAAAMMDD(std::string_view texto);
 
 // The machine's clock, in local time.
 class RelogioSistema final : public Relogio {

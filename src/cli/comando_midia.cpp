@@ -20,9 +20,11 @@ SaidaMidia ComandoMidia(const OpcoesMidia& opcoes, std::ostream& saida, std::ost
     if (!SaidasAceitas(opcoes.arquivo, saidas, erro)) return SaidaMidia::USO_INCORRETO;
     InteracaoTerminal interacao(erro, opcoes.arquivo.string());
     RelogioSistema relogio;
+    std::optional<RelogioReferencia> referencia;
     std::optional<Sessao> aberta;
     if (!AbreSessaoComando(aberta, interacao, relogio)) return SaidaMidia::CANCELADO;
     Sessao& sessao = *aberta;
+    UsaDataReferencia(sessao, referencia, opcoes.data_referencia);
 
     if (!ArquivoEscolhidoLegivel(interacao, opcoes.arquivo) || !ValidaArquivoTexto(sessao, opcoes.arquivo))
         return SaidaMidia::CANCELADO;

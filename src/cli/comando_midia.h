@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 namespace quivelar {
 
 struct OpcoesMidia {
     std::filesystem::path arquivo;
     std::filesystem::path saida; // empty: the proposed name in the media folder
+    std::string data_referencia; // AAAAMMDD taken for today by the rules; empty: the clock's date
 };
 
 // Exit statuses: the media made; the file rejected; the validation cancelled or the media not made (a

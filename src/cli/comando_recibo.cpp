@@ -25,9 +25,11 @@ SaidaRecibo ComandoRecibo(const OpcoesRecibo& opcoes, std::ostream& saida, std::
         return SaidaRecibo::USO_INCORRETO;
     InteracaoTerminal interacao(erro, opcoes.midia.string());
     RelogioSistema relogio;
+    std::optional<RelogioReferencia> referencia;
     std::optional<Sessao> aberta;
     if (!AbreSessaoComando(aberta, interacao, relogio)) return SaidaRecibo::FALHOU;
     Sessao& sessao = *aberta;
+    UsaDataReferencia(sessao, referencia, opcoes.data_referencia);
     if (!ArquivoEscolhidoLegivel(interacao, opcoes.midia)) return SaidaRecibo::FALHOU;
 
     bool gravado = true;

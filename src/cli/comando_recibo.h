@@ -5,12 +5,14 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 
 namespace quivelar {
 
 struct OpcoesRecibo {
     std::filesystem::path midia;
-    std::filesystem::path pdf; // empty: no PDF file
+    std::filesystem::path pdf;   // empty: no PDF file
+    std::string data_referencia; // AAAAMMDD taken for today by the validation again; empty: the clock's
 };
 
 // Exit statuses: the extract shown; the media corrupt, not a media, refused or not readable, or the PDF file

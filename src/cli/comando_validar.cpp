@@ -143,9 +143,11 @@ CodigoSaida ComandoValidar(const OpcoesValidar& opcoes, const std::filesystem::p
     const std::string nome = arquivo.string();
     InteracaoTerminal interacao(erro, nome);
     RelogioSistema relogio;
+    std::optional<RelogioReferencia> referencia;
     std::optional<Sessao> aberta;
     if (!AbreSessaoComando(aberta, interacao, relogio)) return Cancela(opcoes, interacao, nome, saida);
     Sessao& sessao = *aberta;
+    UsaDataReferencia(sessao, referencia, opcoes.data_referencia);
 
     const std::filesystem::path entrada = Entrada(sessao, arquivo);
     if (entrada.empty() || !ArquivoEscolhidoLegivel(interacao, entrada))

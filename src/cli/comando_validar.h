@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace quivelar {
@@ -32,6 +33,7 @@ struct OpcoesValidar {
     SelecaoCriticas selecao = SelecaoCriticas::TODAS;
     std::filesystem::path cfop_pdf; // empty: no CFOP report
     std::filesystem::path gia_pdf;  // empty: no GIA summary
+    std::string data_referencia;    // AAAAMMDD taken for today by the rules; empty: the clock's date
 };
 
 // Validates `arquivo` as the options ask (their list of files aside).

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "base/relogio.h"
 #include "cli/comando_conexao.h"
 #include "cli/comando_midia.h"
 #include "cli/comando_recibo.h"
@@ -26,6 +27,20 @@ int ExecutaLinhaComando(int argc, char** argv) {
         "quivelar"};
     PreparaTextos(app);
     app.require_subcommand(1);
+
+    // The date a command's validation takes for today, so that an archived file is judged as in its time.
+    const auto data_referencia = [](CLI::App* comando, std::string& data) {
+        comando
+            ->add_option("--data-referencia", data,
+                         "Valida como se hoje fosse esta data (AAAAMMDD), para conferir um arquivo antigo "
+                         "(padrão: a data do relógio)")
+            ->check(CLI::Validator(
+                [](const std::string& texto) {
+                    return LeDataAAAAMMDD(texto) ? std::string() : "data " + texto + " inválida";
+                },
+                "AAAAMMDD"))
+            ->option_text("AAAAMMDD");
+    };
 
     OpcoesValidar validar;
     auto* cmd_validar = app.add_subcommand(
@@ -55,6 +70,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     cmd_validar->add_option("--cfop", validar.cfop_pdf, "Grava o relatório de CFOP neste arquivo PDF");
     cmd_validar->add_option("--gia", validar.gia_pdf,
                             "Grava o resumo da GIA neste arquivo PDF, uma página por mês do período");
+    data_referencia(cmd_validar, validar.data_referencia);
 
     OpcoesRelatorio relatorio;
     auto* cmd_relatorio = app.add_subcommand(
@@ -71,6 +87,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
     cmd_midia->add_option("ARQUIVO", midia.arquivo, "Arquivo texto a validar")->required();
     cmd_midia->add_option("--saida", midia.saida,
                           "Grava a mídia neste arquivo (padrão: o nome proposto, na pasta Midias)");
+    data_referencia(cmd_midia, midia.data_referencia);
 
     OpcoesRecibo recibo;
     auto* cmd_recibo = app.add_subcommand(
@@ -78,6 +95,7 @@ int ExecutaLinhaComando(int argc, char** argv) {
                   "resultado e a situação de entrega do seu extrato.");
     cmd_recibo->add_option("MIDIA", recibo.midia, "Mídia a abrir")->required();
     cmd_recibo->add_option("--pdf", recibo.pdf, "Grava o extrato da mídia neste arquivo PDF");
+    data_referencia(cmd_recibo, recibo.data_referencia);
 
     OpcoesTransmitir transmitir;
     auto* cmd_transmitir = app.add_subcommand(

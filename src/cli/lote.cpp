@@ -61,8 +61,9 @@ struct Tarefa {
     bool terminada = false;
 };
 
-// Starts `quivelar validar --json` on the task's file; false (errno) when no process could be started.
-bool Inicia(Tarefa& tarefa, const std::string& executavel) {
+// Starts `quivelar validar --json` on the task's file, at the batch's reference date when it has one; false
+// (errno) when no process could be started.
+bool Inicia(Tarefa& tarefa, const std::string& executavel, const std::string& data_referencia) {
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
     posix_spawn_file_actions_addopen(&acoes, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -70,10 +71,12 @@ bool Inicia(Tarefa& tarefa, const std::string& executavel) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&acoes, STDERR_FILENO, tarefa.erro.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    std::string programa = executavel, comando = "validar", json = "--json", fim = "--",
-                arquivo = tarefa.arquivo.string();
-    char* argv[] = {programa.data(), comando.data(), json.data(), fim.data(), arquivo.data(), nullptr};
-    const int erro = posix_spawn(&tarefa.pid, executavel.c_str(), &acoes, nullptr, argv, environ);
+    std::string programa = executavel, comando = "validar", json = "--json", opcao = "--data-referencia",
+                data = data_referencia, fim = "--", arquivo = tarefa.arquivo.string();
+    std::vector<char*> argv = {programa.data(), comando.data(), json.data()};
+    if (!data.empty()) argv.insert(argv.end(), {opcao.data(), data.data()});
+    argv.insert(argv.end(), {fim.data(), arquivo.data(), nullptr});
+    const int erro = posix_spawn(&tarefa.pid, executavel.c_str(), &acoes, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&acoes);
     errno = erro;
     return erro == 0;
@@ -187,7 +190,7 @@ CodigoSaida ComandoValidarLote(const OpcoesValidar& opcoes, std::ostream& saida,
     while (impressas < tarefas.size()) {
         for (; rodando < limite && proxima < tarefas.size(); ++proxima) {
             Tarefa& tarefa = tarefas[proxima];
-            if (Inicia(tarefa, executavel)) {
+            if (Inicia(tarefa, executavel, opcoes.data_referencia)) {
                 ++rodando;
             } else {
                 falhas_inicio[proxima] =

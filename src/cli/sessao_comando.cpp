@@ -17,4 +17,10 @@ bool AbreSessaoComando(std::optional<Sessao>& sessao, Interacao& interacao, Relo
     }
 }
 
+void UsaDataReferencia(Sessao& sessao, std::optional<RelogioReferencia>& referencia,
+                       const std::string& data_referencia) {
+    if (const auto data = LeDataAAAAMMDD(data_referencia))
+        sessao.data_referencia = &referencia.emplace(*data);
+}
+
 } // namespace quivelar

@@ -46,6 +46,7 @@ constexpr Traducao kTraducoes[] = {
     {"(.+): (.+) not in \\{.*\\}", "$1: $2 não é uma das escolhas"},
     {"(.+) excludes (.+)", "$1 não vale com $2"},
     {"(.+) was given a disallowed flag override", "$1 não aceita valor"},
+    {"(.+): (data .+ inválida)", "$1: $2"}, // our own checks' texts
 };
 
 std::string Traduz(const std::string& mensagem) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "datas.h"
@@ -17,6 +18,20 @@ namespace {
 
 std::string_view Modelo50(char modelo) {
     return modelo == '5' ? "55" : "01";
+}
+
+// The three-digit code of Convênio 31/99 that an operation's four-digit CFOP had: the same first digit (the
+// direction and the reach) and the operation's old number.
+std::uint64_t Cfop31(std::int16_t cfop) {
+    const int operacao = cfop % 1000;
+    const int antigo = operacao == 101   ? 11
+                       : operacao == 403 ? 13
+                       : operacao == 405 ? 15
+                       : operacao == 202 ? 32
+                       : operacao == 556 ? 97
+                       : operacao == 949 ? 99
+                                         : 12; // 102 and 108: a sale or purchase of goods
+    return static_cast<std::uint64_t>(cfop / 1000 * 100 + antigo);
 }
 
 // The ECF totalizers of a 60A record: the rates, then the untaxed, cancelled and discount codes.
@@ -35,28 +50,35 @@ public:
     void Escreve() {
         Cabecalho();
         Notas50();
-        Ipi51();
-        SubstituicaoTributaria53();
+        if (!Convenio31()) {
+            Ipi51();
+            SubstituicaoTributaria53();
+        }
         Itens54();
-        Guias55();
-        Veiculos56();
-        Ecf60();
-        Resumos60R();
-        Resumos61();
-        Transporte70();
-        Cargas71();
-        Inventario74();
+        if (!Convenio31()) {
+            Guias55();
+            Veiculos56();
+            Ecf60();
+            Resumos60R();
+            Resumos61();
+            Transporte70();
+            Cargas71();
+            Inventario74();
+        }
         Produtos75();
-        Comunicacao76();
-        Servicos77();
-        Exportacoes85();
-        Remessas86();
-        ItensEcf88();
+        if (!Convenio31()) {
+            Comunicacao76();
+            Servicos77();
+            Exportacoes85();
+            Remessas86();
+            ItensEcf88();
+        }
         Totais90();
         emissor_.Conclui();
     }
 
 private:
+    [[nodiscard]] bool Convenio31() const { return plano_.opcoes.geracao == 1; }
     [[nodiscard]] const Participante& P(std::int32_t indice) const {
         return plano_.participantes[static_cast<std::size_t>(indice)];
     }
@@ -111,7 +133,7 @@ void Escritor::Cabecalho() {
         .Numero(98, 10, static_cast<std::uint64_t>(a_.Entre(4130000000LL, 4139999999LL)))
         .Numero(108, 8, plano_.aaaammdd_inicial)
         .Numero(116, 8, plano_.aaaammdd_final)
-        .Caracter(124, '3')  // convention code of the reference layout
+        .Caracter(124, BuscaGeracao(plano_.opcoes.geracao)->codigo_convenio)
         .Caracter(125, '3')  // every operation of the period
         .Caracter(126, '1'); // a normal file
     emissor_.Emite(r10, Tipo::R10);
@@ -131,12 +153,14 @@ void Escritor::Notas50() {
     for (const Grupo50& g : plano_.grupos) {
         Linha l("50");
         Parte(l, P(g.participante), g.data);
-        l.Texto(41, 2, Modelo50(g.modelo))
-            .Caracter(43, g.serie)
-            .Numero(46, 6, static_cast<std::uint64_t>(g.numero))
-            .Numero(52, 4, static_cast<std::uint64_t>(g.cfop))
-            .Caracter(56, g.emitente)
-            .Numero(57, 13, static_cast<std::uint64_t>(g.total))
+        l.Texto(41, 2, Modelo50(g.modelo)).Caracter(43, g.serie);
+        if (Convenio31()) // sub-series 46-47, left blank
+            l.Numero(48, 6, static_cast<std::uint64_t>(g.numero)).Numero(54, 3, Cfop31(g.cfop));
+        else
+            l.Numero(46, 6, static_cast<std::uint64_t>(g.numero))
+                .Numero(52, 4, static_cast<std::uint64_t>(g.cfop))
+                .Caracter(56, g.emitente);
+        l.Numero(57, 13, static_cast<std::uint64_t>(g.total))
             .Numero(70, 13, static_cast<std::uint64_t>(g.base))
             .Numero(83, 13, static_cast<std::uint64_t>(g.icms))
             .Numero(96, 13, static_cast<std::uint64_t>(g.isenta))
@@ -184,27 +208,47 @@ void Escritor::SubstituicaoTributaria53() {
 
 Linha Escritor::Item(const Grupo50& g, const Item54& it) const {
     Linha l("54");
-    l.Texto(3, 14, P(g.participante).cnpj)
-        .Texto(17, 2, Modelo50(g.modelo))
-        .Caracter(19, g.serie)
-        .Numero(22, 6, static_cast<std::uint64_t>(g.numero))
-        .Numero(28, 4, static_cast<std::uint64_t>(g.cfop))
-        .Numero(35, 3, static_cast<std::uint64_t>(it.numero))
-        .Numero(52, 11, static_cast<std::uint64_t>(it.quantidade))
-        .Numero(63, 12, static_cast<std::uint64_t>(it.valor))
+    l.Texto(3, 14, P(g.participante).cnpj).Texto(17, 2, Modelo50(g.modelo)).Caracter(19, g.serie);
+    if (Convenio31()) { // sub-series 22-23 blank, no tax situation
+        l.Numero(24, 6, static_cast<std::uint64_t>(g.numero))
+            .Numero(30, 3, Cfop31(g.cfop))
+            .Numero(33, 3, static_cast<std::uint64_t>(it.numero))
+            .Numero(50, 13, static_cast<std::uint64_t>(it.quantidade));
+        if (it.produto != kSemProduto) l.Texto(36, 14, Prod(it.produto).codigo);
+    } else {
+        l.Numero(22, 6, static_cast<std::uint64_t>(g.numero))
+            .Numero(28, 4, static_cast<std::uint64_t>(g.cfop))
+            .Numero(35, 3, static_cast<std::uint64_t>(it.numero))
+            .Numero(52, 11, static_cast<std::uint64_t>(it.quantidade));
+        if (it.produto != kSemProduto) l.Numero(32, 3, g.cst).Texto(38, 14, Prod(it.produto).codigo);
+        // Before 2005 every item, freight and charges included, carries the tax situation.
+        else if (plano_.opcoes.geracao < 4)
+            l.Numero(32, 3, g.cst);
+    }
+    l.Numero(63, 12, static_cast<std::uint64_t>(it.valor))
         .Numero(75, 12, static_cast<std::uint64_t>(it.desconto))
         .Numero(87, 12, static_cast<std::uint64_t>(it.base))
         .Numero(99, 12, static_cast<std::uint64_t>(it.base_st))
         .Numero(111, 12, static_cast<std::uint64_t>(it.ipi))
         .Numero(123, 4, static_cast<std::uint64_t>(g.aliquota));
-    if (it.produto != kSemProduto) l.Numero(32, 3, g.cst).Texto(38, 14, Prod(it.produto).codigo);
     return l;
 }
 
 void Escritor::Itens54() {
+    // In the invoices' order; the code-1 files keep theirs by party, series and number (an invoice's groups
+    // stay together, their items numbered on).
+    std::vector<const Grupo50*> grupos;
+    grupos.reserve(plano_.grupos.size());
     for (const Grupo50& g : plano_.grupos)
-        for (std::int32_t j = 0; j < g.quantidade_itens; ++j) {
-            Linha l = Item(g, plano_.itens[static_cast<std::size_t>(g.primeiro_item + j)]);
+        grupos.push_back(&g);
+    if (Convenio31())
+        std::stable_sort(grupos.begin(), grupos.end(), [&](const Grupo50* a, const Grupo50* b) {
+            return std::tie(P(a->participante).cnpj, a->serie, a->numero) <
+                   std::tie(P(b->participante).cnpj, b->serie, b->numero);
+        });
+    for (const Grupo50* g : grupos)
+        for (std::int32_t j = 0; j < g->quantidade_itens; ++j) {
+            Linha l = Item(*g, plano_.itens[static_cast<std::size_t>(g->primeiro_item + j)]);
             emissor_.Emite(l, Tipo::R54);
         }
 }
@@ -421,7 +465,7 @@ void Escritor::Cargas71() {
                 .Texto(52, 2, p.uf)
                 .Texto(54, 14, p.cnpj)
                 .Texto(68, 14, p.ie)
-                .Texto(90, 2, "55")
+                .Texto(90, 2, EletronicaExiste(plano_.opcoes) ? "55" : "01")
                 .Texto(92, 3, "1")
                 .Numero(95, 6, static_cast<std::uint64_t>(nf.numero))
                 .Numero(101, 14, static_cast<std::uint64_t>(nf.valor));
@@ -461,16 +505,27 @@ void Escritor::Produtos75() {
     auto comum = [&](Linha& l, std::string_view codigo) {
         l.Numero(3, 8, plano_.aaaammdd_inicial).Numero(11, 8, plano_.aaaammdd_final).Texto(19, 14, codigo);
     };
-    for (const Produto& pr : plano_.produtos) {
+    // The code-1 files have the products their items use: no other record of theirs names one.
+    std::vector<bool> usados(plano_.produtos.size(), !Convenio31());
+    for (const Item54& it : plano_.itens)
+        if (it.produto != kSemProduto) usados[static_cast<std::size_t>(it.produto)] = true;
+    for (std::size_t i = 0; i < plano_.produtos.size(); ++i) {
+        if (!usados[i]) continue;
+        const Produto& pr = plano_.produtos[i];
         Linha l("75");
         comum(l, pr.codigo);
-        l.Texto(33, 8, pr.ncm)
-            .Texto(41, 53, pr.descricao)
-            .Texto(94, 6, pr.unidade)
-            .Numero(100, 5, static_cast<std::uint64_t>(pr.aliquota_ipi))
-            .Numero(105, 4, static_cast<std::uint64_t>(pr.aliquota_icms))
-            .Numero(109, 5, 0)
-            .Numero(114, 13, 0);
+        l.Texto(33, 8, pr.ncm).Texto(41, 53, pr.descricao).Texto(94, 6, pr.unidade);
+        if (plano_.opcoes.geracao <= 2) // the tax situation first, narrower rates and base
+            l.Numero(100, 3, 0)
+                .Numero(103, 4, static_cast<std::uint64_t>(pr.aliquota_ipi))
+                .Numero(107, 4, static_cast<std::uint64_t>(pr.aliquota_icms))
+                .Numero(111, 4, 0)
+                .Numero(115, 12, 0);
+        else
+            l.Numero(100, 5, static_cast<std::uint64_t>(pr.aliquota_ipi))
+                .Numero(105, 4, static_cast<std::uint64_t>(pr.aliquota_icms))
+                .Numero(109, 5, 0)
+                .Numero(114, 13, 0);
         emissor_.Emite(l, Tipo::R75);
     }
     for (const ServicoPlano& s : plano_.servicos) {

@@ -1,6 +1,7 @@
 #include "gerador.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "emissor.h"
 #include "escrita.h"
@@ -9,11 +10,23 @@
 
 namespace quivelar::gerador {
 
+const NomeGeracao* BuscaGeracao(int geracao) {
+    for (const NomeGeracao& g : kGeracoes)
+        if (g.geracao == geracao) return &g;
+    return nullptr;
+}
+
 void GeraArquivo(const Opcoes& opcoes, const Destino& destino) {
-    const int ano = opcoes.inicio / 100, mes = opcoes.inicio % 100;
+    const int mes = opcoes.inicio % 100;
     if (opcoes.linhas < 1) throw std::invalid_argument("o número de linhas deve ser positivo");
-    if (ano < 2005 || ano > 9998 || mes < 1 || mes > 12)
-        throw std::invalid_argument("o início do período deve ser um mês AAAAMM de 2005 em diante");
+    const NomeGeracao* geracao = BuscaGeracao(opcoes.geracao);
+    if (geracao == nullptr) throw std::invalid_argument("a geração do layout deve ser 1, 2, 3 ou 4");
+    if (opcoes.inicio < geracao->inicio_minimo || opcoes.inicio > geracao->inicio_maximo || mes < 1 ||
+        mes > 12)
+        throw std::invalid_argument("o início do período deve ser um mês AAAAMM de " +
+                                    std::to_string(geracao->inicio_minimo) + " a " +
+                                    std::to_string(geracao->inicio_maximo) + " para a geração " +
+                                    std::to_string(geracao->geracao));
     if (opcoes.meses < 1 || opcoes.meses > 13)
         throw std::invalid_argument("o período deve ter de 1 a 13 meses");
     if (!(opcoes.falhas >= 0 && opcoes.falhas <= 1))

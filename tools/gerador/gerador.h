@@ -1,7 +1,8 @@
 // The generator of large realistic magnetic files of the reference layout (convention code "3", a period in
-// 2005 or later): header, fiscal documents with their items, cash-register summaries, transport, inventory,
-// products, communication services, exports, ECF items and the type-90 totals, in the order the file must
-// have and with every cross-reference in place. The same options always give the same bytes.
+// 2005 or later) or of an older one (below): header, fiscal documents with their items, cash-register
+// summaries, transport, inventory, products, communication services, exports, ECF items and the type-90
+// totals, in the order the file must have and with every cross-reference in place. The same options always
+// give the same bytes.
 #pragma once
 
 #include <array>
@@ -24,14 +25,30 @@ inline constexpr std::array<NomePerfil, 4> kPerfis = {{{"padrao", Perfil::PADRAO
                                                        {"itens", Perfil::ITENS},
                                                        {"varejo", Perfil::VAREJO}}};
 
+// The layout generation a file is written for, by its convention code and the months its period may start
+// in: the reference (code "3", from 2005-01); code "3" before 2005 (2004); code "2" before 2004 (2003);
+// code "1" (Convênio 31/99, 2002). The older ones know no records 85 and 86; the code-1 files are written
+// with the invoices, their items and the products only, in the layouts of their time (three-digit CFOP).
+struct NomeGeracao {
+    int geracao;
+    char codigo_convenio;
+    int inicio_minimo, inicio_maximo; // AAAAMM
+};
+inline constexpr std::array<NomeGeracao, 4> kGeracoes = {
+    {{4, '3', 200501, 999812}, {3, '3', 200401, 200412}, {2, '2', 200301, 200312}, {1, '1', 200201, 200212}}};
+
 struct Opcoes {
     std::int64_t linhas = 10000; // about this many lines; small files get at least one record of each type
     std::uint64_t semente = 1;
     double falhas = 0;   // share of the record lines (0 to 1) given one fault each
-    int inicio = 202501; // first month of the period, AAAAMM, 2005 or later
+    int inicio = 202501; // first month of the period, AAAAMM, in the generation's range
     int meses = 12;      // months in the period, 1 to 13
     Perfil perfil = Perfil::PADRAO;
+    int geracao = 4; // one of kGeracoes
 };
+
+// The generation's entry of kGeracoes; nothing for a generation the generator does not write.
+[[nodiscard]] const NomeGeracao* BuscaGeracao(int geracao);
 
 // Receives the file in pieces, in order.
 using Destino = std::function<void(std::string_view)>;

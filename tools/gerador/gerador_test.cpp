@@ -235,6 +235,11 @@ TEST(Gerador, OpcoesForaDaFaixaSaoRecusadas) {
     const auto gera = [](Opcoes o) { GeraArquivo(o, [](std::string_view) {}); };
     EXPECT_THROW(gera({.linhas = 0}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 200412}), std::invalid_argument);
+    EXPECT_THROW(gera({.inicio = 200501, .geracao = 3}), std::invalid_argument);
+    EXPECT_THROW(gera({.inicio = 200312, .geracao = 3}), std::invalid_argument);
+    EXPECT_THROW(gera({.inicio = 200401, .geracao = 2}), std::invalid_argument);
+    EXPECT_THROW(gera({.inicio = 200301, .geracao = 1}), std::invalid_argument);
+    EXPECT_THROW(gera({.geracao = 5}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 202513}), std::invalid_argument);
     EXPECT_THROW(gera({.meses = 14}), std::invalid_argument);
     EXPECT_THROW(gera({.falhas = 1.5}), std::invalid_argument);
@@ -460,17 +465,21 @@ TEST_P(GeradorTest, ReferenciasCruzadasSeFecham) {
         EXPECT_TRUE(usados.count(p) || servicos77.count(p)) << p;
 }
 
-// Runs the validator of the reference generation over `texto` and returns its findings.
-std::vector<Critica> Valida(const std::string& texto, teste::InteracaoRoteirizada& interacao) {
+// Runs the validator of `geracao` over `texto`, on the date `hoje` for the header's rules, and returns its
+// findings.
+std::vector<Critica> Valida(const std::string& texto, teste::InteracaoRoteirizada& interacao,
+                            Geracao geracao = Geracao::G4, DataHora hoje = {2026, 12, 13}) {
     teste::PastaTemporaria pasta;
     const auto arquivo = pasta.Grava("gerado.txt", texto);
     const auto temp = pasta.Caminho() / "Temp";
     std::filesystem::create_directories(temp);
     teste::RelogioFixo relogio; // 13 December 2026: the default period (2025) is neither future nor too old
     Progresso progresso(interacao, relogio);
+    RelogioReferencia data_referencia(hoje);
     AmbienteValidacao ambiente{interacao, relogio, progresso, pasta.Caminho(), temp};
+    ambiente.data_referencia = &data_referencia;
     DadosValidacao dados;
-    EXPECT_TRUE(ValidaArquivo(ambiente, dados, Geracao::G4, arquivo));
+    EXPECT_TRUE(ValidaArquivo(ambiente, dados, geracao, arquivo));
     return LeCriticas(temp / kNomeLogCriticas);
 }
 
@@ -491,6 +500,32 @@ TEST(GeradorValidador, ArquivoValidoNaoTemCriticas) {
                                       << Descreve(criticas);
         EXPECT_TRUE(interacao.mensagens.empty()) << nome;
     }
+}
+
+TEST(GeradorValidador, ArquivosDasGeracoesAntigasSaoAceitosPelaSuaGeracao) {
+    struct Caso {
+        int geracao;
+        int inicio;
+        Geracao validador;
+        DataHora hoje;
+    };
+    for (const Caso& c :
+         {Caso{3, 200407, Geracao::G3, {2005, 6, 30}}, Caso{2, 200301, Geracao::G2, {2003, 12, 31}},
+          Caso{1, 200207, Geracao::G1, {2003, 6, 30}}})
+        for (const auto& [nome, perfil] : kPerfis) {
+            Opcoes opcoes{
+                .linhas = 4000, .semente = 2026, .inicio = c.inicio, .perfil = perfil, .geracao = c.geracao};
+            std::string texto;
+            GeraArquivo(opcoes, [&](std::string_view pedaco) { texto.append(pedaco); });
+            EXPECT_EQ(texto[123], BuscaGeracao(c.geracao)->codigo_convenio);
+            EXPECT_EQ(texto.find("\r\n85"), std::string::npos);
+            teste::InteracaoRoteirizada interacao;
+            const auto criticas = Valida(texto, interacao, c.validador, c.hoje);
+            EXPECT_TRUE(criticas.empty())
+                << c.geracao << " " << nome << ": " << criticas.size() << " críticas, as primeiras:\n"
+                << Descreve(criticas);
+            EXPECT_TRUE(interacao.mensagens.empty()) << c.geracao << " " << nome;
+        }
 }
 
 TEST(GeradorValidador, ArquivoComFalhasTemCriticasDeLinhaETipo) {

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     using quivelar::gerador::Opcoes;
     Opcoes opcoes;
     std::string saida;
-    CLI::App app{"Gera um arquivo magnético válido e realista (convênio 3), com falhas sob encomenda.",
+    CLI::App app{"Gera um arquivo magnético válido e realista, com falhas sob encomenda.",
                  "quivelar-gerador"};
     app.add_option("--linhas", opcoes.linhas, "Número aproximado de linhas")
         ->required()
@@ -25,7 +25,13 @@ int main(int argc, char** argv) {
         ->required();
     app.add_option("--falhas", opcoes.falhas, "Fração dos registros que recebe uma falha (0 a 1)")
         ->check(CLI::Range(0.0, 1.0));
-    app.add_option("--inicio", opcoes.inicio, "Primeiro mês do período, AAAAMM (padrão 202501)");
+    app.add_option(
+        "--inicio", opcoes.inicio,
+        "Primeiro mês do período, AAAAMM (padrão 202501; 2004 na geração 3, 2003 na 2, 2002 na 1)");
+    app.add_option("--geracao", opcoes.geracao,
+                   "Geração do layout: 4 (convênio 3 de 2005 em diante, o padrão), 3 (convênio 3 antes de "
+                   "2005), 2 (convênio 2 antes de 2004) ou 1 (convênio 1, 2002: só notas, itens e produtos)")
+        ->check(CLI::IsMember({1, 2, 3, 4}));
     app.add_option("--meses", opcoes.meses, "Meses do período, 1 a 13 (padrão 12)")->check(CLI::Range(1, 13));
     std::vector<std::string> perfis;
     for (const auto& p : quivelar::gerador::kPerfis)

@@ -63,6 +63,8 @@ bool SulSudeste(std::string_view uf) {
 
 Montador::Montador(const Opcoes& opcoes) : cotas_(CalculaCotas(opcoes.linhas, opcoes.perfil)) {
     plano_.opcoes = opcoes;
+    if (opcoes.geracao < 4) cotas_.exportacoes = 0; // no records 85 and 86 before 2005
+    if (!ServicosVistos(opcoes)) cotas_.servicos = 0;
     const int ano = opcoes.inicio / 100, mes = opcoes.inicio % 100;
     plano_.data_inicial = DiaDaData(ano, mes, 1);
     const int ultimo_mes =

@@ -174,6 +174,17 @@ struct Plano {
     return cfop % 1000 == 403;
 }
 
+// Whether the period knows the electronic invoice (model "55"): only the reference generation's does.
+[[nodiscard]] constexpr bool EletronicaExiste(const Opcoes& opcoes) {
+    return opcoes.geracao == 4;
+}
+// Whether the validator of the file's generation sees the service items (type 77) when it asks whether a
+// product is used: the code-2 files before 2004 are judged without them, and the code-1 files have none, so
+// they carry no service items.
+[[nodiscard]] constexpr bool ServicosVistos(const Opcoes& opcoes) {
+    return opcoes.geracao >= 3;
+}
+
 // Draws the plan for `opcoes` (already checked).
 [[nodiscard]] Plano MontaPlano(const Opcoes& opcoes);
 

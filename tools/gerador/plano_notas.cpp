@@ -147,14 +147,14 @@ void Montador::MontaNotas() {
         g.situacao = 'N';
         g.cst = op.cst;
         if (op.emitente == 'P') {
-            const bool eletronica = a.Chance(0.85);
+            const bool eletronica = a.Chance(0.85) && EletronicaExiste(plano_.opcoes);
             Numeracao& numeracao = eletronica ? propria55 : propria01;
             g.modelo = eletronica ? '5' : '1';
             g.serie = numeracao.Serie();
             g.numero = numeracao.Numero();
             numeracao.Avanca(1);
         } else {
-            g.modelo = a.Chance(0.75) ? '5' : '1';
+            g.modelo = a.Chance(0.75) && EletronicaExiste(plano_.opcoes) ? '5' : '1';
             terceiros.Avanca(a.Entre(1, 4));
             g.serie = terceiros.Serie();
             g.numero = terceiros.Numero();

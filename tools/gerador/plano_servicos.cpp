@@ -73,6 +73,10 @@ void Montador::MontaComunicacao() {
             nf.cfop = pessoa ? (interna ? 5307 : 6307) : (interna ? 5303 : 6303);
             nf.numero = ++propria;
             nf.quantidade_itens77 = static_cast<std::int32_t>(a.Entre(1, 3));
+            if (servicos == 0) {
+                nf.quantidade_itens77 = 0;
+                nf.total = a.Entre(5000, 200000);
+            }
             for (std::int32_t k = 0; k < nf.quantidade_itens77; ++k) {
                 Item77 it{};
                 it.servico = proximo_servico < servicos

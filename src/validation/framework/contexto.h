@@ -37,6 +37,11 @@ struct AmbienteValidacao {
     // The lines of the main pass prepared on a thread of their own, ahead of the rules; off, on the run's
     // thread (the same results, for the tests that compare the two).
     bool preparacao_paralela = true;
+    // The present date of the rules that judge a date against today: a reference date an archived file is
+    // checked at, or none for the clock. The validation's own stamp keeps the clock.
+    Relogio* data_referencia = nullptr;
+
+    [[nodiscard]] Relogio& DataAtual() const { return data_referencia ? *data_referencia : relogio; }
 };
 
 class ContextoValidacao {

@@ -134,7 +134,7 @@ bool ValidaPeriodo(ContextoValidacao& ctx) {
         break;
     }
 
-    const DataHora agora = ctx.ambiente.relogio.Agora();
+    const DataHora agora = ctx.ambiente.DataAtual().Agora();
     char ano_limite[16];
     std::snprintf(ano_limite, sizeof ano_limite, "%04d", agora.ano - 6);
     if (inicial.substr(0, 4) < ano_limite)
