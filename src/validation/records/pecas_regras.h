@@ -20,6 +20,12 @@ struct Campo {
     [[nodiscard]] std::string_view De(const Registro& r) const { return r.Campo(coluna, largura); }
 };
 
+// A field and the label its findings open with.
+struct CampoRotulado {
+    Campo campo;
+    std::string_view rotulo;
+};
+
 // The end of the finding of a CFOP whose state group does not fit the party's UF (`ValidaUF` 1 the home
 // state, 2 another state, 3 abroad).
 [[nodiscard]] inline std::string_view TextoAmbito(int u_uf) {

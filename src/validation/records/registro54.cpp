@@ -31,11 +31,7 @@ constexpr Colunas54 kColunasG1{{19, 3}, {22, 2}, {24, 6}, {30, 3}, {33, 3}, {36,
 constexpr Campo kSituacaoTributaria{32, 3};
 
 // The amounts after the quantity, to the end of the record.
-struct Valor54 {
-    Campo campo;
-    std::string_view rotulo;
-};
-constexpr std::array<Valor54, 6> kValores = {{
+constexpr std::array<CampoRotulado, 6> kValores = {{
     {{63, 12}, "Valor do Produto ('"},
     {{75, 12}, "Valor do Desconto / Despesa Acessória ('"_cp},
     {{87, 12}, "Valor Base de Cálculo do ICMS ('"_cp},

@@ -30,14 +30,10 @@ namespace {
 constexpr Campo kData{4, 8}, kSerieNoPrefixo{12, 20};
 
 // A counter or value that must be all digits.
-struct Numero60M {
-    Campo campo;
-    std::string_view rotulo;
-};
 
 struct Colunas60M {
     Campo serie, maquina, modelo, brancos;
-    std::array<Numero60M, 6> numeros;
+    std::array<CampoRotulado, 6> numeros;
     std::size_t quantidade_numeros;
     std::string_view subitem_modelo;
 };
@@ -179,7 +175,7 @@ void ValidaRegistro60M(ContextoValidacao& ctx) {
     Modelo(p, g1, n.i_modelo, c, r, achados);
     for (std::size_t i = 0; i < c.quantidade_numeros; ++i)
         if (n.formatos & (1U << i)) {
-            const Numero60M& numero = c.numeros[i];
+            const CampoRotulado& numero = c.numeros[i];
             achados.Rejeita(numero.campo,
                             p.Texto({numero.rotulo, numero.campo.De(r), "') ", msg::kFormatoInvalido}));
         }

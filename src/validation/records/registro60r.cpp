@@ -32,11 +32,7 @@ namespace {
 constexpr Campo kMes{4, 6}, kProduto{10, 14}, kSituacao{69, 4}, kBrancos{73, 54};
 constexpr Campo kDataMestre{4, 8};
 
-struct Valor60R {
-    Campo campo;
-    std::string_view rotulo;
-};
-constexpr std::array<Valor60R, 3> kValores = {{
+constexpr std::array<CampoRotulado, 3> kValores = {{
     {{24, 13}, "Quantidade ('"},
     {{37, 16}, "Valor do Produto ou Serviço ('"_cp},
     {{53, 16}, "Base de Cálculo do ICMS ('"_cp},
@@ -137,7 +133,7 @@ void ValidaRegistro60R(ContextoValidacao& ctx) {
                         p.Texto({"Código do Produto ou Serviço "_cp, msg::kIniciaCaracterInvalido}));
     for (std::size_t i = 0; i < kValores.size(); ++i)
         if (n.formatos & (1U << i)) {
-            const Valor60R& v = kValores[i];
+            const CampoRotulado& v = kValores[i];
             achados.Rejeita(v.campo, p.Texto({v.rotulo, v.campo.De(r), "') ", msg::kFormatoInvalidoValor}));
         }
     if (ctx.geracao != Geracao::G3 && n.cfop != 0) {

@@ -32,11 +32,7 @@ namespace {
 constexpr Campo kBrancos1{3, 14}, kBrancos2{17, 14}, kData{31, 8}, kModelo{39, 2}, kSerie{41, 3},
     kSubserie{44, 2}, kInicial{46, 6}, kFinal{52, 6}, kTotal{58, 13}, kAliquota{122, 4};
 
-struct Valor61 {
-    Campo campo;
-    std::string_view rotulo;
-};
-constexpr std::array<Valor61, 4> kValores = {{
+constexpr std::array<CampoRotulado, 4> kValores = {{
     {{71, 13}, "Base de Cálculo ICMS ('"_cp},
     {{84, 12}, "Valor do ICMS ('"},
     {{96, 13}, "Valor Isenta ou Não-Tributadas ('"_cp},
