@@ -2,10 +2,8 @@
 // of their own period.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "base/arquivo.h"
 #include "cli/executa.h"
 #include "cli/gerado.h"
 #include "support/construtor_registro.h"
@@ -24,11 +22,6 @@ struct Geracoes : ::testing::Test {
 
 constexpr const char* kAceito = "ARQUIVO ACEITO SEM ADVERTÊNCIAS";
 
-std::int64_t Linhas(const std::filesystem::path& arquivo) {
-    const std::string texto = LeArquivo(arquivo);
-    return std::count(texto.begin(), texto.end(), '\n');
-}
-
 } // namespace
 
 TEST_F(Geracoes, ALargeGeneratedFileOfEachOlderGenerationIsAcceptedAtADateOfItsPeriod) {
@@ -44,8 +37,7 @@ TEST_F(Geracoes, ALargeGeneratedFileOfEachOlderGenerationIsAcceptedAtADateOfItsP
         EXPECT_EQ(e.status, 0) << c.geracao << e.erro;
         const auto documento = nlohmann::json::parse(e.saida);
         EXPECT_EQ(documento["geracao"], c.geracao);
-        // The code-1 files are written without the records of their time that the generator draws otherwise.
-        EXPECT_EQ(documento["totais"]["lidos"], c.geracao == 1 ? Linhas(arquivo) : 100000);
+        EXPECT_EQ(documento["totais"]["lidos"], 100000);
         EXPECT_EQ(documento["criticas"].size(), 0U) << documento["criticas"].dump().substr(0, 2000);
 
         // Judged at the clock's date, the period is more than five years back.

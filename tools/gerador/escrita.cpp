@@ -28,6 +28,7 @@ std::uint64_t Cfop31(std::int16_t cfop) {
                        : operacao == 403 ? 13
                        : operacao == 405 ? 15
                        : operacao == 202 ? 32
+                       : operacao == 353 ? 62 // transport of goods of a trade
                        : operacao == 556 ? 97
                        : operacao == 949 ? 99
                                          : 12; // 102 and 108: a sale or purchase of goods
@@ -47,32 +48,28 @@ public:
     Escritor(const Plano& plano, Emissor& emissor)
         : plano_(plano), emissor_(emissor), a_(Aleatorio::Ramo(plano.opcoes.semente, RAMO_ESCRITA)) {}
 
+    // The records a generation lacks have no lines in the plan; only the inventory (74) is written from
+    // the products alone.
     void Escreve() {
         Cabecalho();
         Notas50();
-        if (!Convenio31()) {
-            Ipi51();
-            SubstituicaoTributaria53();
-        }
+        Ipi51();
+        SubstituicaoTributaria53();
         Itens54();
-        if (!Convenio31()) {
-            Guias55();
-            Veiculos56();
-            Ecf60();
-            Resumos60R();
-            Resumos61();
-            Transporte70();
-            Cargas71();
-            Inventario74();
-        }
+        Guias55();
+        Veiculos56();
+        Ecf60();
+        Resumos60R();
+        Resumos61();
+        Transporte70();
+        Cargas71();
+        if (RegistrosPosConvenio31(plano_.opcoes)) Inventario74();
         Produtos75();
-        if (!Convenio31()) {
-            Comunicacao76();
-            Servicos77();
-            Exportacoes85();
-            Remessas86();
-            ItensEcf88();
-        }
+        Comunicacao76();
+        Servicos77();
+        Exportacoes85();
+        Remessas86();
+        ItensEcf88();
         Totais90();
         emissor_.Conclui();
     }
@@ -133,7 +130,7 @@ void Escritor::Cabecalho() {
         .Numero(98, 10, static_cast<std::uint64_t>(a_.Entre(4130000000LL, 4139999999LL)))
         .Numero(108, 8, plano_.aaaammdd_inicial)
         .Numero(116, 8, plano_.aaaammdd_final)
-        .Caracter(124, BuscaGeracao(plano_.opcoes.geracao)->codigo_convenio)
+        .Caracter(124, BuscaGeracao(plano_.opcoes.geracao, plano_.opcoes.convenio)->codigo_convenio)
         .Caracter(125, '3')  // every operation of the period
         .Caracter(126, '1'); // a normal file
     emissor_.Emite(r10, Tipo::R10);
@@ -176,10 +173,13 @@ void Escritor::Ipi51() {
         const Grupo50& g = G(gi);
         Linha l("51");
         Parte(l, P(g.participante), g.data);
-        l.Caracter(41, g.serie)
-            .Numero(44, 6, static_cast<std::uint64_t>(g.numero))
-            .Numero(50, 4, static_cast<std::uint64_t>(g.cfop))
-            .Numero(54, 13, static_cast<std::uint64_t>(g.total))
+        l.Caracter(41, g.serie);
+        if (Convenio31()) // series 41-42, sub-series 43-44 left blank
+            l.Numero(45, 6, static_cast<std::uint64_t>(g.numero)).Numero(51, 3, Cfop31(g.cfop));
+        else
+            l.Numero(44, 6, static_cast<std::uint64_t>(g.numero))
+                .Numero(50, 4, static_cast<std::uint64_t>(g.cfop));
+        l.Numero(54, 13, static_cast<std::uint64_t>(g.total))
             .Numero(67, 13, static_cast<std::uint64_t>(g.ipi))
             .Numero(80, 13, 0)
             .Numero(93, 13, 0)
@@ -193,12 +193,14 @@ void Escritor::SubstituicaoTributaria53() {
         const Grupo50& g = G(gi);
         Linha l("53");
         Parte(l, P(g.participante), g.data);
-        l.Texto(41, 2, Modelo50(g.modelo))
-            .Caracter(43, g.serie)
-            .Numero(46, 6, static_cast<std::uint64_t>(g.numero))
-            .Numero(52, 4, static_cast<std::uint64_t>(g.cfop))
-            .Caracter(56, g.emitente)
-            .Numero(57, 13, static_cast<std::uint64_t>(g.base_st))
+        l.Texto(41, 2, Modelo50(g.modelo)).Caracter(43, g.serie);
+        if (Convenio31()) // as record 50 of its time
+            l.Numero(48, 6, static_cast<std::uint64_t>(g.numero)).Numero(54, 3, Cfop31(g.cfop));
+        else
+            l.Numero(46, 6, static_cast<std::uint64_t>(g.numero))
+                .Numero(52, 4, static_cast<std::uint64_t>(g.cfop))
+                .Caracter(56, g.emitente);
+        l.Numero(57, 13, static_cast<std::uint64_t>(g.base_st))
             .Numero(70, 13, static_cast<std::uint64_t>(g.icms_st))
             .Numero(83, 13, 0)
             .Caracter(96, g.situacao);
@@ -271,9 +273,12 @@ void Escritor::Guias55() {
             .Numero(46, 4, static_cast<std::uint64_t>(a_.Entre(1, 9999)))
             .Numero(50, 20, a_.Ate(10000000000000000000ULL))
             .Numero(70, 13, static_cast<std::uint64_t>(g.icms_st))
-            .Numero(83, 8, data)                                      // due on the day of the invoice
-            .Numero(91, 6, (data / 100 % 100) * 10000 + data / 10000) // its month, MMAAAA
-            .Texto(97, 30, "CONVENIO ICMS 142/18");
+            .Numero(83, 8, data)                                       // due on the day of the invoice
+            .Numero(91, 6, (data / 100 % 100) * 10000 + data / 10000); // its month, MMAAAA
+        if (Convenio31()) // the bank's authentication instead of the agreement
+            l.Numero(97, 22, static_cast<std::uint64_t>(a_.Entre(1, 999999999999999999LL)));
+        else
+            l.Texto(97, 30, "CONVENIO ICMS 142/18");
         emissor_.Emite(l, Tipo::R55);
     }
 }
@@ -335,30 +340,46 @@ void Escritor::Ecf60() {
                 venda_bruta += valores[i];
             }
             Contadores& c = contadores[static_cast<std::size_t>(e)];
-            const std::int64_t inicio = c.operacao;
+            const std::int64_t inicio = c.operacao, total_inicial = c.total_geral;
             c.operacao = (c.operacao + a_.Entre(20, 400)) % 1000000;
             c.reducoes = c.reducoes % 999999 + 1;
             c.total_geral += venda_bruta;
 
+            const auto maquina = static_cast<std::uint64_t>(e + 1);
             Linha m("60");
-            m.Caracter(3, 'M')
-                .Texto(12, 20, serie)
-                .Numero(32, 3, static_cast<std::uint64_t>(e + 1))
-                .Texto(35, 2, "2D")
-                .Numero(37, 6, static_cast<std::uint64_t>(inicio))
-                .Numero(43, 6, static_cast<std::uint64_t>(c.operacao))
-                .Numero(49, 6, static_cast<std::uint64_t>(c.reducoes))
-                .Numero(55, 3, 1)
-                .Numero(58, 16, static_cast<std::uint64_t>(venda_bruta))
-                .Numero(74, 16, static_cast<std::uint64_t>(c.total_geral));
+            m.Caracter(3, 'M');
+            if (Convenio31()) // the machine number first, a 15-character serial number, both grand totals
+                m.Numero(12, 3, maquina)
+                    .Texto(15, 15, serie.substr(0, 3) + serie.substr(8))
+                    .Texto(30, 2, "2D")
+                    .Numero(32, 6, static_cast<std::uint64_t>(inicio))
+                    .Numero(38, 6, static_cast<std::uint64_t>(c.operacao))
+                    .Numero(44, 6, static_cast<std::uint64_t>(c.reducoes))
+                    .Numero(50, 16, static_cast<std::uint64_t>(total_inicial))
+                    .Numero(66, 16, static_cast<std::uint64_t>(c.total_geral));
+            else
+                m.Texto(12, 20, serie)
+                    .Numero(32, 3, maquina)
+                    .Texto(35, 2, "2D")
+                    .Numero(37, 6, static_cast<std::uint64_t>(inicio))
+                    .Numero(43, 6, static_cast<std::uint64_t>(c.operacao))
+                    .Numero(49, 6, static_cast<std::uint64_t>(c.reducoes))
+                    .Numero(55, 3, 1)
+                    .Numero(58, 16, static_cast<std::uint64_t>(venda_bruta))
+                    .Numero(74, 16, static_cast<std::uint64_t>(c.total_geral));
             Data(m, 4, data);
             emissor_.Emite(m, Tipo::R60M);
             for (std::size_t i = 0; i < n; ++i) {
                 Linha an("60");
-                an.Caracter(3, 'A')
-                    .Texto(12, 20, serie)
-                    .Texto(32, 4, kSituacoes60A[situacoes[i]])
-                    .Numero(36, 12, static_cast<std::uint64_t>(valores[i]));
+                an.Caracter(3, 'A');
+                if (Convenio31())
+                    an.Numero(12, 3, maquina)
+                        .Texto(15, 4, kSituacoes60A[situacoes[i]])
+                        .Numero(19, 12, static_cast<std::uint64_t>(valores[i]));
+                else
+                    an.Texto(12, 20, serie)
+                        .Texto(32, 4, kSituacoes60A[situacoes[i]])
+                        .Numero(36, 12, static_cast<std::uint64_t>(valores[i]));
                 Data(an, 4, data);
                 emissor_.Emite(an, Tipo::R60A);
             }
@@ -437,12 +458,13 @@ void Escritor::Transporte70() {
     for (const Conhecimento70& c : plano_.conhecimentos) {
         Linha l("70");
         Parte(l, P(c.participante), c.data);
-        l.Texto(41, 2, "08")
-            .Caracter(43, 'U')
-            .Numero(46, 6, static_cast<std::uint64_t>(c.numero))
-            .Numero(52, 4, static_cast<std::uint64_t>(c.cfop))
-            .Numero(56, 13, static_cast<std::uint64_t>(c.total))
-            .Numero(69, 14, static_cast<std::uint64_t>(c.base))
+        l.Texto(41, 2, "08").Caracter(43, 'U').Numero(46, 6, static_cast<std::uint64_t>(c.numero));
+        if (Convenio31()) // a three-digit CFOP, a wider Valor Total
+            l.Numero(52, 3, Cfop31(c.cfop)).Numero(55, 14, static_cast<std::uint64_t>(c.total));
+        else
+            l.Numero(52, 4, static_cast<std::uint64_t>(c.cfop))
+                .Numero(56, 13, static_cast<std::uint64_t>(c.total));
+        l.Numero(69, 14, static_cast<std::uint64_t>(c.base))
             .Numero(83, 14, static_cast<std::uint64_t>(c.icms))
             .Numero(97, 14, 0)
             .Numero(111, 14, 0)
@@ -466,9 +488,13 @@ void Escritor::Cargas71() {
                 .Texto(54, 14, p.cnpj)
                 .Texto(68, 14, p.ie)
                 .Texto(90, 2, EletronicaExiste(plano_.opcoes) ? "55" : "01")
-                .Texto(92, 3, "1")
-                .Numero(95, 6, static_cast<std::uint64_t>(nf.numero))
-                .Numero(101, 14, static_cast<std::uint64_t>(nf.valor));
+                .Texto(92, 3, "1");
+            if (Convenio31()) // series 92-93 and sub-series 94-95 (left blank)
+                l.Numero(96, 6, static_cast<std::uint64_t>(nf.numero))
+                    .Numero(102, 14, static_cast<std::uint64_t>(nf.valor));
+            else
+                l.Numero(95, 6, static_cast<std::uint64_t>(nf.numero))
+                    .Numero(101, 14, static_cast<std::uint64_t>(nf.valor));
             Data(l, 82, nf.data);
             emissor_.Emite(l, Tipo::R71);
         }

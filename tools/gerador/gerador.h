@@ -25,17 +25,22 @@ inline constexpr std::array<NomePerfil, 4> kPerfis = {{{"padrao", Perfil::PADRAO
                                                        {"itens", Perfil::ITENS},
                                                        {"varejo", Perfil::VAREJO}}};
 
-// The layout generation a file is written for, by its convention code and the months its period may start
-// in: the reference (code "3", from 2005-01); code "3" before 2005 (2004); code "2" before 2004 (2003);
-// code "1" (Convênio 31/99, 2002). The older ones know no records 85 and 86; the code-1 files are written
-// with the invoices, their items and the products only, in the layouts of their time (three-digit CFOP).
+// The layout generation a file is written for, by the convention code of its header and the months its
+// period may start in: the reference (code "3", from 2005-01); code "3" in 2004 or code "2" from 2004-01 to
+// 2005-03; code "2" before 2004; code "1" (Convênio 31/99, 2002). The first entry of a generation is its
+// usual code. The older ones know no records 85 and 86; the code-1 files know no records 56, 60R, 74, 76, 77
+// and 88, and are written in the layouts of their time (three-digit CFOP). Every generation but the code-1
+// one writes four-digit CFOPs, the code-2 files of 2002 too: their validator accepts both numberings there.
 struct NomeGeracao {
     int geracao;
     char codigo_convenio;
     int inicio_minimo, inicio_maximo; // AAAAMM
 };
-inline constexpr std::array<NomeGeracao, 4> kGeracoes = {
-    {{4, '3', 200501, 999812}, {3, '3', 200401, 200412}, {2, '2', 200301, 200312}, {1, '1', 200201, 200212}}};
+inline constexpr std::array<NomeGeracao, 5> kGeracoes = {{{4, '3', 200501, 999812},
+                                                          {3, '3', 200401, 200412},
+                                                          {3, '2', 200401, 200503},
+                                                          {2, '2', 200201, 200312},
+                                                          {1, '1', 200201, 200212}}};
 
 struct Opcoes {
     std::int64_t linhas = 10000; // about this many lines; small files get at least one record of each type
@@ -44,11 +49,13 @@ struct Opcoes {
     int inicio = 202501; // first month of the period, AAAAMM, in the generation's range
     int meses = 12;      // months in the period, 1 to 13
     Perfil perfil = Perfil::PADRAO;
-    int geracao = 4; // one of kGeracoes
+    int geracao = 4;   // one of kGeracoes
+    char convenio = 0; // the header's convention code: one the generation has in kGeracoes, 0 for its usual
 };
 
-// The generation's entry of kGeracoes; nothing for a generation the generator does not write.
-[[nodiscard]] const NomeGeracao* BuscaGeracao(int geracao);
+// The entry of kGeracoes of the generation and the convention code (0: the generation's usual one); nothing
+// for a pair the generator does not write.
+[[nodiscard]] const NomeGeracao* BuscaGeracao(int geracao, char convenio = 0);
 
 // Receives the file in pieces, in order.
 using Destino = std::function<void(std::string_view)>;

@@ -238,6 +238,9 @@ TEST(Gerador, OpcoesForaDaFaixaSaoRecusadas) {
     EXPECT_THROW(gera({.inicio = 200501, .geracao = 3}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 200312, .geracao = 3}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 200401, .geracao = 2}), std::invalid_argument);
+    EXPECT_THROW(gera({.inicio = 200112, .geracao = 2}), std::invalid_argument);
+    EXPECT_THROW(gera({.inicio = 200504, .geracao = 3, .convenio = '2'}), std::invalid_argument);
+    EXPECT_THROW(gera({.inicio = 200301, .geracao = 2, .convenio = '3'}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 200301, .geracao = 1}), std::invalid_argument);
     EXPECT_THROW(gera({.geracao = 5}), std::invalid_argument);
     EXPECT_THROW(gera({.inicio = 202513}), std::invalid_argument);
@@ -502,29 +505,52 @@ TEST(GeradorValidador, ArquivoValidoNaoTemCriticas) {
     }
 }
 
+// Each older generation by the convention codes and periods that select it, with the record types it knows:
+// all of them in every mix, and the lines asked for.
 TEST(GeradorValidador, ArquivosDasGeracoesAntigasSaoAceitosPelaSuaGeracao) {
     struct Caso {
         int geracao;
+        char convenio;
         int inicio;
         Geracao validador;
         DataHora hoje;
+        std::set<std::string> tipos;
     };
-    for (const Caso& c :
-         {Caso{3, 200407, Geracao::G3, {2005, 6, 30}}, Caso{2, 200301, Geracao::G2, {2003, 12, 31}},
-          Caso{1, 200207, Geracao::G1, {2003, 6, 30}}})
+    const std::set<std::string> g1 = {"10",  "11",  "50", "51", "53", "54", "55",
+                                      "60M", "60A", "61", "70", "71", "75", "90"};
+    std::set<std::string> g2 = g1;
+    g2.insert({"56", "60R", "74", "76", "88"});
+    std::set<std::string> g3 = g2;
+    g3.insert("77");
+    const Caso casos[] = {
+        {3, '3', 200407, Geracao::G3, {2005, 6, 30}, g3},  {3, '2', 200503, Geracao::G3, {2006, 2, 28}, g3},
+        {3, '2', 200401, Geracao::G3, {2004, 12, 31}, g3}, {2, '2', 200301, Geracao::G2, {2003, 12, 31}, g2},
+        {2, '2', 200204, Geracao::G2, {2003, 3, 31}, g2},  {1, '1', 200207, Geracao::G1, {2003, 6, 30}, g1},
+    };
+    for (const Caso& c : casos)
         for (const auto& [nome, perfil] : kPerfis) {
-            Opcoes opcoes{
-                .linhas = 4000, .semente = 2026, .inicio = c.inicio, .perfil = perfil, .geracao = c.geracao};
+            const Opcoes opcoes{.linhas = 4000,
+                                .semente = 2026,
+                                .inicio = c.inicio,
+                                .perfil = perfil,
+                                .geracao = c.geracao,
+                                .convenio = c.convenio};
             std::string texto;
             GeraArquivo(opcoes, [&](std::string_view pedaco) { texto.append(pedaco); });
-            EXPECT_EQ(texto[123], BuscaGeracao(c.geracao)->codigo_convenio);
-            EXPECT_EQ(texto.find("\r\n85"), std::string::npos);
+            const std::string caso = std::to_string(c.geracao) + c.convenio + " " + std::to_string(c.inicio) +
+                                     " " + std::string(nome);
+            EXPECT_EQ(texto[123], c.convenio) << caso;
+            const auto linhas = Linhas(texto);
+            EXPECT_NEAR(static_cast<double>(linhas.size()), 4000, 40) << caso;
+            std::set<std::string> tipos;
+            for (const std::string_view l : linhas)
+                tipos.insert(T(l));
+            EXPECT_EQ(tipos, c.tipos) << caso;
             teste::InteracaoRoteirizada interacao;
             const auto criticas = Valida(texto, interacao, c.validador, c.hoje);
-            EXPECT_TRUE(criticas.empty())
-                << c.geracao << " " << nome << ": " << criticas.size() << " críticas, as primeiras:\n"
-                << Descreve(criticas);
-            EXPECT_TRUE(interacao.mensagens.empty()) << c.geracao << " " << nome;
+            EXPECT_TRUE(criticas.empty()) << caso << ": " << criticas.size() << " críticas, as primeiras:\n"
+                                          << Descreve(criticas);
+            EXPECT_TRUE(interacao.mensagens.empty()) << caso;
         }
 }
 

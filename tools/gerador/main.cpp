@@ -27,11 +27,16 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, 1.0));
     app.add_option(
         "--inicio", opcoes.inicio,
-        "Primeiro mês do período, AAAAMM (padrão 202501; 2004 na geração 3, 2003 na 2, 2002 na 1)");
+        "Primeiro mês do período, AAAAMM (padrão 202501; 2004 na geração 3, 2002 ou 2003 na 2, 2002 na 1)");
     app.add_option("--geracao", opcoes.geracao,
                    "Geração do layout: 4 (convênio 3 de 2005 em diante, o padrão), 3 (convênio 3 antes de "
-                   "2005), 2 (convênio 2 antes de 2004) ou 1 (convênio 1, 2002: só notas, itens e produtos)")
+                   "2005, ou 2 de 2004 a 200503), 2 (convênio 2 antes de 2004) ou 1 (convênio 1, 2002)")
         ->check(CLI::IsMember({1, 2, 3, 4}));
+    app.add_option(
+           "--convenio", opcoes.convenio,
+           "Código do convênio no registro 10, quando a geração aceita mais de um: 2 ou 3 na geração 3 "
+           "(2 com início de 200401 a 200503; 3 é o padrão)")
+        ->check(CLI::IsMember({'2', '3'}));
     app.add_option("--meses", opcoes.meses, "Meses do período, 1 a 13 (padrão 12)")->check(CLI::Range(1, 13));
     std::vector<std::string> perfis;
     for (const auto& p : quivelar::gerador::kPerfis)

@@ -65,6 +65,8 @@ Montador::Montador(const Opcoes& opcoes) : cotas_(CalculaCotas(opcoes.linhas, op
     plano_.opcoes = opcoes;
     if (opcoes.geracao < 4) cotas_.exportacoes = 0; // no records 85 and 86 before 2005
     if (!ServicosVistos(opcoes)) cotas_.servicos = 0;
+    if (!RegistrosPosConvenio31(opcoes)) // their lines go to the items
+        cotas_.itens56 = cotas_.resumos60 = cotas_.notas76 = cotas_.itens88 = 0;
     const int ano = opcoes.inicio / 100, mes = opcoes.inicio % 100;
     plano_.data_inicial = DiaDaData(ano, mes, 1);
     const int ultimo_mes =
@@ -105,7 +107,8 @@ std::int64_t Montador::LinhasPlanejadas() const {
     const std::int64_t produtos = n(plano_.produtos);
     return 4 /* 10, 11 and two of type 90 */ + n(plano_.grupos) + n(plano_.grupos51) + n(plano_.grupos53) +
            n(plano_.grupos55) + cotas_.itens56 + plano_.mestres60 + plano_.analiticos60 + plano_.resumos60 +
-           plano_.resumos61 + n(plano_.conhecimentos) + n(plano_.notas71) + produtos /* 74 */ + produtos +
+           plano_.resumos61 + n(plano_.conhecimentos) + n(plano_.notas71) +
+           (RegistrosPosConvenio31(plano_.opcoes) ? produtos : 0) /* 74 */ + produtos +
            n(plano_.servicos) /* 75 */ + n(plano_.notas76) + n(plano_.itens77) + n(plano_.exportacoes) +
            n(plano_.remessas) + cotas_.itens88;
 }

@@ -178,6 +178,11 @@ struct Plano {
 [[nodiscard]] constexpr bool EletronicaExiste(const Opcoes& opcoes) {
     return opcoes.geracao == 4;
 }
+// Whether the file's generation knows the records the code-1 layout lacks: vehicles (56), the monthly
+// cash-register summary (60R), inventory (74), communication services (76 and 77) and ECF items (88).
+[[nodiscard]] constexpr bool RegistrosPosConvenio31(const Opcoes& opcoes) {
+    return opcoes.geracao >= 2;
+}
 // Whether the validator of the file's generation sees the service items (type 77) when it asks whether a
 // product is used: the code-2 files before 2004 are judged without them, and the code-1 files have none, so
 // they carry no service items.
