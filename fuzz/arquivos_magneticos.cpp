@@ -14,11 +14,16 @@ struct Encomenda {
     double falhas;
     int inicio;
     int meses;
+    int geracao = 4;
+    char convenio = 0;
 };
 
-// Small on purpose: libFuzzer mutates and runs every byte of a seed.
+// Small on purpose: libFuzzer mutates and runs every byte of a seed. The older layouts too: code "3" of 2004
+// and code "2" of 2005, code "2" of 2002 and 2003, code "1".
 constexpr Encomenda kEncomendas[] = {
-    {10, 0, 202611, 1}, {30, 0, 202501, 12}, {30, 0.3, 202611, 1}, {60, 0.1, 202603, 3}, {20, 1, 202610, 2},
+    {10, 0, 202611, 1},      {30, 0, 202501, 12},   {30, 0.3, 202611, 1},         {60, 0.1, 202603, 3},
+    {20, 1, 202610, 2},      {40, 0, 200411, 2, 3}, {30, 0.2, 200502, 1, 3, '2'}, {40, 0, 200212, 2, 2},
+    {30, 0.2, 200305, 1, 2}, {40, 0, 200210, 3, 1}, {30, 0.2, 200206, 1, 1},
 };
 
 } // namespace
@@ -33,7 +38,8 @@ std::vector<ArquivoMagnetico> ArquivosMagneticos(const std::filesystem::path& ex
     std::uint64_t semente = 1;
     for (const Encomenda& g : kEncomendas) {
         ArquivoMagnetico arquivo{"gerado" + std::to_string(semente) + ".txt", {}};
-        gerador::GeraArquivo({g.linhas, semente++, g.falhas, g.inicio, g.meses},
+        gerador::GeraArquivo({g.linhas, semente++, g.falhas, g.inicio, g.meses, gerador::Perfil::PADRAO,
+                              g.geracao, g.convenio},
                              [&](std::string_view pedaco) { arquivo.conteudo += pedaco; });
         arquivos.push_back(std::move(arquivo));
     }

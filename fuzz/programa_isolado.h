@@ -4,9 +4,11 @@
 // its input only; the drawing of a report's pages; and the check of a property.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app/sessao.h"
+#include "base/relogio.h"
 #include "support/interacao_roteirizada.h"
 #include "support/pasta_temporaria.h"
 
@@ -17,6 +19,12 @@ struct ProgramaIsolado {
     teste::InteracaoRoteirizada interacao;
     teste::RelogioFixo relogio;
     Sessao sessao{interacao, relogio, pasta.Caminho()};
+    std::optional<RelogioReferencia> data_referencia;
+
+    // A file of an older layout (a period starting before 2005-04) is judged on the last day of its period,
+    // as `--data-referencia` does: at the clock's date its header would cancel it as more than five years
+    // old.
+    void DataDeReferenciaDoPeriodo(std::string_view arquivo);
 };
 
 // Draws every page of the current report `estado` on a recording canvas, as the viewer turns its pages.

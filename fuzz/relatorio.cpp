@@ -29,6 +29,7 @@ void SemeiaRelatorio(const std::filesystem::path& destino, const std::filesystem
     for (const ArquivoMagnetico& magnetico : ArquivosMagneticos(exemplos)) {
         ProgramaIsolado programa;
         Sessao& sessao = programa.sessao;
+        programa.DataDeReferenciaDoPeriodo(magnetico.conteudo);
         if (!ValidaArquivoTexto(sessao, programa.pasta.Grava("arquivo.txt", magnetico.conteudo))) continue;
         const std::string base = std::filesystem::path(magnetico.nome).stem().string();
         for (const TipoRelatorio tipo :

@@ -13,6 +13,7 @@ namespace quivelar::fuzz {
 void ExecutaValidacao(std::string_view entrada) {
     ProgramaIsolado programa;
     Sessao& sessao = programa.sessao;
+    programa.DataDeReferenciaDoPeriodo(entrada);
     const auto arquivo = programa.pasta.Grava("arquivo.txt", entrada);
     if (!ArquivoEscolhidoLegivel(sessao.interacao, arquivo) || !ValidaArquivoTexto(sessao, arquivo)) return;
 
