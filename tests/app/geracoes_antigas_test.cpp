@@ -1,7 +1,11 @@
-// A file of an older layout generation through the validation command and the report files: judged at a
-// reference date of its period, counted in its generation's columns, its summary and critique report saved
-// and reopened drawing the same pages.
+// Files of the older layout generations through the validation command and the report files: judged at a
+// reference date of their period, counted in their generation's columns, their summary and critique report
+// saved and reopened drawing the same pages.
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include "gerador.h"
 
 #include "app/arquivos_relatorio.h"
 #include "app/relatorios.h"
@@ -40,6 +44,28 @@ struct Programa {
     void Abre(const std::filesystem::path& arquivo) {
         AbreRelatorio(sessao, arquivo, [this](Sessao& s) { mostrados.push_back(s.relatorio); });
     }
+
+    // Saves the summary and the critique report of the last validation as `base`.res and `base`.cri, reopens
+    // each in another program and compares every page; `confere_resumo` judges the summary's first page.
+    void ConfereReabertura(const std::string& base,
+                           const std::function<void(const std::string&)>& confere_resumo) {
+        for (const auto& [tipo, extensao] :
+             {std::pair{TipoRelatorio::RESUMO, ".res"}, std::pair{TipoRelatorio::CRITICAS, ".cri"}}) {
+            const std::string nome = base + extensao;
+            PreparaRelatorioAtual(sessao, tipo);
+            const auto salvo = Salva(nome);
+            sessao.dados.arquivo_trabalho = salvo; // the page names the file shown
+            if (tipo == TipoRelatorio::RESUMO) confere_resumo(Pagina(1));
+
+            Programa b;
+            b.Abre(salvo);
+            ASSERT_EQ(b.mostrados.size(), 1U) << nome;
+            EXPECT_EQ(b.mostrados[0].tipo, tipo);
+            for (int p = 1; p <= sessao.relatorio.total_paginas; ++p)
+                EXPECT_EQ(b.Pagina(p), Pagina(p)) << nome << " " << p;
+            EXPECT_TRUE(b.interacao.mensagens.empty()) << nome;
+        }
+    }
 };
 
 } // namespace
@@ -73,25 +99,33 @@ TEST(GeracoesAntigas, ACode3FileOf2004IsCountedInColumn19AndItsReportsReopen) {
     EXPECT_EQ(a.sessao.dados.contagem.Valor(Contador::LIDOS, 21), 0);
     EXPECT_EQ(VereditoDe(a.sessao.dados), Veredito::REJEITADO);
 
-    for (const auto& [tipo, nome] :
-         {std::pair{TipoRelatorio::RESUMO, "antigo.res"}, std::pair{TipoRelatorio::CRITICAS, "antigo.cri"}}) {
-        PreparaRelatorioAtual(a.sessao, tipo);
-        const auto salvo = a.Salva(nome);
-        a.sessao.dados.arquivo_trabalho = salvo; // the page names the file shown
-        if (tipo == TipoRelatorio::RESUMO) {
-            // The count table of the code-2 layout: 19 columns, no records 85 and 86.
-            EXPECT_NE(a.Pagina(1).find("\"tot.\""), std::string::npos);
-            EXPECT_EQ(a.Pagina(1).find("\"85\""), std::string::npos);
-        }
+    a.ConfereReabertura("antigo", [](const std::string& resumo) {
+        // The count table of the code-2 layout: 19 columns, no records 85 and 86.
+        EXPECT_NE(resumo.find("\"tot.\""), std::string::npos);
+        EXPECT_EQ(resumo.find("\"85\""), std::string::npos);
+    });
+}
 
-        Programa b;
-        b.Abre(salvo);
-        ASSERT_EQ(b.mostrados.size(), 1U) << nome;
-        EXPECT_EQ(b.mostrados[0].tipo, tipo);
-        for (int p = 1; p <= a.sessao.relatorio.total_paginas; ++p)
-            EXPECT_EQ(b.Pagina(p), a.Pagina(p)) << nome << " " << p;
-        EXPECT_TRUE(b.interacao.mensagens.empty()) << nome;
-    }
+TEST(GeracoesAntigas, AGeneratedCode1FileIsCountedInColumn16AndItsReportsReopen) {
+    Programa a;
+    std::string texto;
+    gerador::GeraArquivo({.linhas = 500, .semente = 3, .inicio = 200209, .meses = 4, .geracao = 1},
+                         [&](std::string_view pedaco) { texto.append(pedaco); });
+    RelogioReferencia fim_do_periodo({2002, 12, 31});
+    a.sessao.data_referencia = &fim_do_periodo;
+    ASSERT_TRUE(ValidaArquivoTexto(a.sessao, a.pasta.Grava("antigo.txt", texto)));
+    EXPECT_TRUE(a.interacao.mensagens.empty());
+    EXPECT_EQ(a.sessao.dados.geracao, Geracao::G1);
+    EXPECT_EQ(ColunaTotalDosDados(a.sessao.dados), 16);
+    EXPECT_EQ(a.sessao.dados.contagem.Valor(Contador::LIDOS, 16), 500);
+    EXPECT_EQ(a.sessao.dados.contagem.Valor(Contador::LIDOS, 19), 0);
+    EXPECT_EQ(VereditoDe(a.sessao.dados), Veredito::ACEITO_SEM_ADVERTENCIAS);
+
+    a.ConfereReabertura("antigo1", [](const std::string& resumo) {
+        // The layout's convention and the verdict of its total column, 16.
+        EXPECT_NE(resumo.find("\"1-Convênio 31/99\""), std::string::npos);
+        EXPECT_NE(resumo.find("Resultado da Validação: ARQUIVO ACEITO SEM ADVERTÊNCIAS"), std::string::npos);
+    });
 }
 
 } // namespace quivelar
