@@ -27,11 +27,14 @@ constexpr const char* kAceito = "ARQUIVO ACEITO SEM ADVERTÊNCIAS";
 TEST_F(Geracoes, ALargeGeneratedFileOfEachOlderGenerationIsAcceptedAtADateOfItsPeriod) {
     struct Caso {
         int geracao;
+        char convenio;
         const char* data_referencia;
     };
-    for (const Caso& c : {Caso{3, "20041231"}, Caso{2, "20031231"}, Caso{1, "20021231"}}) {
-        const auto arquivo = teste::GravaGerado(pasta.Caminho() / ("g" + std::to_string(c.geracao) + ".txt"),
-                                                100000, 7, 0, c.geracao);
+    for (const Caso& c : {Caso{3, '3', "20041231"}, Caso{3, '2', "20041231"}, Caso{2, '2', "20021231"},
+                          Caso{1, '1', "20021231"}}) {
+        const auto arquivo =
+            teste::GravaGerado(pasta.Caminho() / ("g" + std::to_string(c.geracao) + c.convenio + ".txt"),
+                               100000, 7, 0, c.geracao, c.convenio);
         const auto e =
             Executa({"validar", "--json", "--data-referencia", c.data_referencia, arquivo.string()});
         EXPECT_EQ(e.status, 0) << c.geracao << e.erro;
