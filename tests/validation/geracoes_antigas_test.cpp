@@ -25,6 +25,7 @@ struct Antigo {
 };
 constexpr Antigo kG1{1, '1', 200207, Geracao::G1, {2002, 12, 31}};
 constexpr Antigo kG2{2, '2', 200305, Geracao::G2, {2003, 12, 31}};
+constexpr Antigo kG2de2002{2, '2', 200206, Geracao::G2, {2002, 12, 31}};
 constexpr Antigo kG3{3, '2', 200411, Geracao::G3, {2004, 12, 31}};
 
 std::string Gera(const Antigo& a) {
@@ -163,6 +164,24 @@ TEST(ArquivoAntigoEstragado, Registro50) {
             "Valor Total ('0000000000X00') em formato inválido (veja subitens 5.2.1 e 5.3.1 do "
             "AnexoVI-RICMS/TV).")},
          "   Registro tipo 50 campo Valor Total (posição 57 a 69): "},
+    });
+}
+
+// The first type-50 record of these files is a sale inside the state, CFOP 5102 (512 in the code-1 file).
+TEST(ArquivoAntigoEstragado, CFOPDeTresAlgarismos) {
+    Confere({
+        {&kG2de2002, "50", 52, "0512", {}},
+        {&kG2,
+         "50",
+         52,
+         "0512",
+         {R(52, 55, "CFOP ('0512') inválido (veja artigo 5º e anexo do Convênio SINIEF S/N de 15.12.70).")}},
+        {&kG3, "50", 52, "5108", {}},
+        {&kG1,
+         "50",
+         54,
+         "598",
+         {R(54, 56, "CFOP ('598') inválido (veja artigo 5º e anexo do Convênio SINIEF S/N de 15.12.70).")}},
     });
 }
 
