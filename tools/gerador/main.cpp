@@ -25,9 +25,9 @@ int main(int argc, char** argv) {
         ->required();
     app.add_option("--falhas", opcoes.falhas, "Fração dos registros que recebe uma falha (0 a 1)")
         ->check(CLI::Range(0.0, 1.0));
-    app.add_option(
-        "--inicio", opcoes.inicio,
-        "Primeiro mês do período, AAAAMM (padrão 202501; 2004 na geração 3, 2002 ou 2003 na 2, 2002 na 1)");
+    app.add_option("--inicio", opcoes.inicio,
+                   "Primeiro mês do período, AAAAMM (padrão 202501; 2004 na geração 3, até 200503 com o "
+                   "convênio 2; 2002 ou 2003 na 2; 2002 na 1)");
     app.add_option("--geracao", opcoes.geracao,
                    "Geração do layout: 4 (convênio 3 de 2005 em diante, o padrão), 3 (convênio 3 antes de "
                    "2005, ou 2 de 2004 a 200503), 2 (convênio 2 antes de 2004) ou 1 (convênio 1, 2002)")
