@@ -3,6 +3,7 @@
 // differ from the reference ones. One table per group of records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,12 +65,16 @@ struct Resultado {
 Resultado Aplica(const Estrago& e) {
     std::string texto = Gera(*e.arquivo);
     Resultado r;
-    for (std::size_t inicio = 0; inicio < texto.size(); inicio = texto.find('\n', inicio) + 1) {
-        ++r.linha;
-        if (TipoDaLinha(std::string_view(texto).substr(inicio, 3)) != e.tipo) continue;
-        texto.replace(inicio + static_cast<std::size_t>(e.coluna) - 1, e.texto.size(), e.texto);
-        break;
+    std::size_t inicio = 0;
+    for (r.linha = 1; inicio < texto.size(); ++r.linha, inicio = texto.find('\n', inicio) + 1)
+        if (TipoDaLinha(std::string_view(texto).substr(inicio, 3)) == e.tipo) break;
+    if (inicio >= texto.size()) {
+        ADD_FAILURE() << "no line of type " << e.tipo;
+        return r;
     }
+    const std::size_t campo = inicio + static_cast<std::size_t>(e.coluna) - 1;
+    EXPECT_NE(texto.substr(campo, e.texto.size()), e.texto) << "the field holds it already";
+    texto.replace(campo, e.texto.size(), e.texto);
     teste::ExecucaoValidacao execucao;
     execucao.relogio.agora = e.arquivo->hoje;
     EXPECT_TRUE(execucao.Valida(texto, e.arquivo->validador));
