@@ -28,10 +28,23 @@ constexpr std::uint64_t kZeros = 0x3030303030303030ULL; // "00000000"
         const std::uint64_t mantidos = ~std::uint64_t{0} << (8 * (8 - quantidade));
         return (palavra & mantidos) | (kZeros & ~mantidos);
     }
-    std::uint64_t palavra = kZeros;
-    for (const char c : texto.substr(texto.size() - quantidade))
-        palavra = (palavra >> 8) | (std::uint64_t{static_cast<unsigned char>(c)} << 56);
-    return palavra;
+    // A short text: two loads that overlap in the middle (the bytes they share are the same), without a loop.
+    const char* p = texto.data() + texto.size() - quantidade;
+    std::uint64_t caracteres; // the characters, the first in the low byte
+    if (quantidade >= 4) {
+        std::uint32_t inicio, fim;
+        std::memcpy(&inicio, p, 4);
+        std::memcpy(&fim, p + quantidade - 4, 4);
+        caracteres = (std::uint64_t{fim} << (8 * (quantidade - 4))) | inicio;
+    } else if (quantidade >= 2) {
+        std::uint16_t inicio, fim;
+        std::memcpy(&inicio, p, 2);
+        std::memcpy(&fim, p + quantidade - 2, 2);
+        caracteres = (std::uint64_t{fim} << (8 * (quantidade - 2))) | inicio;
+    } else {
+        caracteres = static_cast<unsigned char>(*p);
+    }
+    return (caracteres << (8 * (8 - quantidade))) | (kZeros >> (8 * quantidade));
 }
 
 // True when each of the eight bytes is '0' to '9'.

@@ -1,7 +1,9 @@
 #include "validation/fields/primitivas.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "base/algarismos.h"
 #include "validation/fields/data.h"
@@ -53,7 +55,20 @@ constexpr std::array<bool, 256> kInvalido = [] {
 // The position of the first digit other than '0' (the size when there is none), or npos when the field holds
 // anything but digits.
 std::size_t PrimeiroSignificativo(std::string_view campo) {
-    return SoAlgarismos(campo) ? PrimeiroNaoZero(campo) : std::string_view::npos;
+    // One pass: each word is judged and, until a significant digit is found, searched for one.
+    std::size_t posicao = 0;
+    std::size_t achado = campo.size();
+    const bool so_algarismos =
+        algarismos::ParaCadaPalavra(campo, [&](std::uint64_t palavra, std::size_t quantidade) {
+            if (!algarismos::OitoAlgarismos(palavra)) return false;
+            if (achado == campo.size())
+                if (const std::uint64_t diferentes = palavra ^ algarismos::kZeros)
+                    achado = posicao + static_cast<std::size_t>(std::countr_zero(diferentes)) / 8 -
+                             (8 - quantidade);
+            posicao += quantidade;
+            return true;
+        });
+    return so_algarismos ? achado : std::string_view::npos;
 }
 
 // The listed state codes, by their two letters in capitals: every document record looks its party's state up.

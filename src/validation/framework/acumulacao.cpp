@@ -78,9 +78,11 @@ std::optional<double> Montante(const Registro& r, Campo c) {
 std::optional<int> Direcao(Geracao geracao, std::string_view cfop) {
     if (!LeInteiro(cfop)) return std::nullopt;
     if (geracao == Geracao::G1) return cfop < "400" ? kEntradas : kSaidas;
-    const std::string_view digitos = SemBrancos(cfop);
-    const std::size_t primeiro = digitos.find_first_not_of('0');
-    return primeiro != std::string_view::npos && digitos[primeiro] >= '4' ? kSaidas : kEntradas;
+    // Digits with blanks around them only: the first character that is neither is the first significant
+    // digit.
+    for (const char c : cfop)
+        if (c != ' ' && c != '0') return c >= '4' ? kSaidas : kEntradas;
+    return kEntradas;
 }
 
 // The month AAAAMM of the first six characters of a date.

@@ -6,6 +6,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/copia_curta.h"
+
 namespace quivelar {
 
 namespace {
@@ -43,7 +45,7 @@ std::size_t ArredondaA4(std::size_t n) {
 
 void ChaveIndice::Acrescenta(std::string_view parte) {
     const std::size_t n = std::min(parte.size(), kLarguraMaxima - tamanho_);
-    std::copy_n(parte.data(), n, texto_.data() + tamanho_);
+    CopiaCurta(texto_.data() + tamanho_, parte.data(), n);
     tamanho_ += n;
 }
 
@@ -82,14 +84,21 @@ std::uint64_t IndiceChaves::Hash(std::size_t largura, const unsigned char* bytes
 
 ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
     : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)) {
-    // A word at a time: the whole words of the text as they are, then the last ones blank-padded to the
-    // width and zero-filled past it.
+    // A word at a time, zero-filled past the width: a word the text covers is read with one load (the last
+    // one of a text that ends at the width overlaps the word before, and drops it); a word past the text's
+    // end is blank-padded.
     const std::size_t palavras = (largura_ + 7) / 8;
-    const std::size_t inteiras = std::min(chave.size(), largura_) / 8;
     for (std::size_t i = 0; i < palavras; ++i) {
         std::uint64_t w;
-        if (i < inteiras) {
-            std::memcpy(&w, chave.data() + i * 8, sizeof w);
+        const std::size_t inicio = i * 8;
+        const std::size_t bytes = std::min<std::size_t>(8, largura_ - inicio);
+        const std::size_t fim = inicio + bytes;
+        if (inicio + 8 <= chave.size()) {
+            std::memcpy(&w, chave.data() + inicio, sizeof w);
+            if (bytes < 8) w &= ~std::uint64_t{0} >> (8 * (8 - bytes));
+        } else if (fim <= chave.size() && fim >= 8) {
+            std::memcpy(&w, chave.data() + fim - 8, sizeof w);
+            w >>= 8 * (8 - bytes);
         } else {
             std::array<unsigned char, 8> b{};
             for (std::size_t j = 0, k = i * 8; j < 8 && k < largura_; ++j, ++k)

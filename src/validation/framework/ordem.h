@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/copia_curta.h"
 #include "base/cp1252.h"
 #include "validation/framework/geracao.h"
 #include "validation/framework/registro.h"
@@ -31,7 +32,7 @@ public:
     // Appends a piece; what goes beyond 38 characters is cut.
     ChaveOrdem& Acrescenta(std::string_view parte) {
         const std::size_t n = std::min(parte.size(), kTamanho - tamanho_);
-        std::memcpy(texto_.data() + tamanho_, parte.data(), n);
+        CopiaCurta(texto_.data() + tamanho_, parte.data(), n);
         tamanho_ += n;
         return *this;
     }

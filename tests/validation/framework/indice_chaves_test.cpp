@@ -85,6 +85,33 @@ TEST(IndiceChaves, KeysOfEveryWidthDifferingInAnyOneCharacterStayApart) {
     }
 }
 
+// A key read from a field of its width, from a longer text cut to it, from a shorter text padded to it, or
+// built from pieces: the same bytes and hash whatever the form, for widths that end a word anywhere.
+TEST(IndiceChaves, AKeyNormalizesAlikeFromTextsOfAnyLength) {
+    const std::string texto = "abCD1234efGH5678ijKL9012mnOP3456qrST7890uvWX1234yzAB5678cdEF9012ghIJ";
+    for (const std::size_t largura : {1, 5, 7, 8, 9, 14, 16, 28, 50, 63, 64}) {
+        for (std::size_t tamanho = largura > 9 ? largura - 9 : 0; tamanho <= largura + 4; ++tamanho) {
+            const std::string_view parte(texto.data(), tamanho);
+            std::string esperado(parte.substr(0, largura));
+            esperado.resize(largura, ' ');
+            for (char& c : esperado)
+                c = Maiuscula(c);
+            const ChaveNormalizada referencia(largura, std::string_view(esperado));
+            const ChaveNormalizada da_parte(largura, parte);
+            const ChaveNormalizada das_pecas(
+                largura, ChaveIndice{parte.substr(0, tamanho / 2), parte.substr(tamanho / 2)});
+            for (const ChaveNormalizada* chave : {&da_parte, &das_pecas}) {
+                EXPECT_EQ(chave->Hash(), referencia.Hash()) << largura << ' ' << tamanho;
+                EXPECT_EQ(
+                    std::string_view(reinterpret_cast<const char*>(chave->Bytes()), (largura + 7) / 8 * 8),
+                    std::string_view(reinterpret_cast<const char*>(referencia.Bytes()),
+                                     (largura + 7) / 8 * 8))
+                    << largura << ' ' << tamanho;
+            }
+        }
+    }
+}
+
 TEST(IndiceChaves, EveryByteFoldsAsMaiusculaDoesInEveryWordOfTheKey) {
     for (const std::size_t posicao : {std::size_t{0}, std::size_t{11}}) {
         IndiceChaves indice(12);
