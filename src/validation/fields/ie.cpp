@@ -84,7 +84,10 @@ bool RegraAM(const Inscricao& ie) {
 
 bool RegraBA(const Inscricao& ie) {
     if (ie.Tamanho() != 8) return false;
-    const auto digito = ie.Em(1, "0123458") ? DigitoModulo10 : DigitoModulo11;
+    // The family follows the first digit; a letter there reads as 0.
+    const int primeiro = ie.D(1);
+    const bool modulo10 = primeiro <= 5 || primeiro == 8;
+    const auto digito = modulo10 ? DigitoModulo10 : DigitoModulo11;
     // The second check digit is computed first, over positions 1-6; the first over positions 1-6 and 8.
     return ie.D(8) == digito(ie.W("765432")) && ie.D(7) == digito(ie.W("87654302"));
 }
@@ -144,7 +147,8 @@ bool RegraRN(const Inscricao& ie) {
 }
 
 bool RegraRS(const Inscricao& ie) {
-    return ie.Tamanho() == 10 && ie.Em(1, "01234") && ie.D(10) == DigitoModulo11(ie.W("298765432"));
+    // First digit 0 to 4; a letter there reads as 0.
+    return ie.Tamanho() == 10 && ie.D(1) <= 4 && ie.D(10) == DigitoModulo11(ie.W("298765432"));
 }
 
 bool RegraRO(const Inscricao& ie, const ContextoCampos& contexto) {

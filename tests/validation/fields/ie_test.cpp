@@ -217,6 +217,13 @@ TEST(ValidaIE, NaoDigitoNasPosicoes) {
     EXPECT_EQ(ValidaIE(Contexto(), Campo("11X222336012"), "SP"), 3);
     EXPECT_EQ(ValidaIE(Contexto(), Campo("062X001330046"), "MG"), 3);
     EXPECT_EQ(ValidaIE(Contexto(), Campo("2004B04010"), "RN"), 3);
+    // BA and RS judge their first digit, and a letter there reads as 0. BA: the modulo-10 family,
+    // 2*6+3*5+4*4+5*3+6*2 = 70 -> 0 and 2*7+3*6+4*5+5*4+6*3 = 90 -> 0; the modulo-11 digits 7 and 6 fail.
+    EXPECT_EQ(ValidaIE(Contexto(), Campo("B2345600"), "BA"), 1);
+    EXPECT_EQ(ValidaIE(Contexto(), Campo("B2345667"), "BA"), 3);
+    // RS: a first digit 0 is in 0 to 4; 2*9+4*8+3*7+6*6+5*5+8*4+7*3+9*2 = 203, M11 = 6.
+    EXPECT_EQ(ValidaIE(Contexto(), Campo("B243658796"), "RS"), 1);
+    EXPECT_EQ(ValidaIE(Contexto(), Campo("B243658795"), "RS"), 3);
     // A registration that starts with a letter outside B, C, E and U never reaches the state rule. SC
     // 012345679: 1*8+2*7+3*6+4*5+5*4+6*3+7*2 = 112; 112 mod 11 = 2, r = 9.
     EXPECT_EQ(ValidaIE(Contexto(), Campo("012345679"), "SC"), 1);
