@@ -33,6 +33,14 @@ constexpr std::uint64_t Mistura(std::uint64_t h) {
     return h;
 }
 
+// The hash of a key's words, one word at a time.
+constexpr std::uint64_t InicioHash(std::size_t largura) {
+    return 0x9E3779B97F4A7C15ULL ^ largura;
+}
+constexpr std::uint64_t PassoHash(std::uint64_t h, std::uint64_t w) {
+    return std::rotl(h ^ (w * 0x87c37b91114253d5ULL), 31) * 0x4cf5ad432745937fULL;
+}
+
 constexpr std::size_t kCargaMaximaNumerador = 3; // the table is rebuilt beyond 3/4 full
 constexpr std::size_t kCargaMaximaDenominador = 4;
 constexpr std::size_t kCapacidadeMinima = 512; // one page of slots
@@ -73,11 +81,11 @@ std::size_t IndiceChaves::BytesOcupados() const {
 }
 
 std::uint64_t IndiceChaves::Hash(std::size_t largura, const unsigned char* bytes) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ largura;
+    std::uint64_t h = InicioHash(largura);
     for (std::size_t i = 0; i < (largura + 7) / 8; ++i) {
         std::uint64_t w;
         std::memcpy(&w, bytes + i * 8, sizeof w);
-        h = std::rotl(h ^ (w * 0x87c37b91114253d5ULL), 31) * 0x4cf5ad432745937fULL;
+        h = PassoHash(h, w);
     }
     return Mistura(h);
 }
@@ -88,6 +96,7 @@ ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
     // one of a text that ends at the width overlaps the word before, and drops it); a word past the text's
     // end is blank-padded.
     const std::size_t palavras = (largura_ + 7) / 8;
+    std::uint64_t h = InicioHash(largura_);
     for (std::size_t i = 0; i < palavras; ++i) {
         std::uint64_t w;
         const std::size_t inicio = i * 8;
@@ -107,8 +116,9 @@ ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
         }
         w = MaiusculasPalavra(w);
         std::memcpy(bytes_.data() + i * 8, &w, sizeof w);
+        h = PassoHash(h, w);
     }
-    hash_ = IndiceChaves::Hash(largura_, bytes_.data());
+    hash_ = Mistura(h);
 }
 
 std::int32_t& IndiceChaves::Carga(std::uint32_t numero) const {

@@ -19,7 +19,8 @@ void TotaisRegistroMes::Aloca(int mes_inicial, int mes_final) {
                                     std::to_string(mes_inicial) + " to " + std::to_string(mes_final));
     mes_inicial_ = mes_inicial;
     mes_final_ = mes_final;
-    const int primeiro = MesCorrido(mes_inicial);
+    corrido_inicial_ = MesCorrido(mes_inicial);
+    const int primeiro = corrido_inicial_;
     const int ultimo = MesCorrido(mes_final);
     const std::size_t meses = ultimo >= primeiro ? static_cast<std::size_t>(ultimo - primeiro + 1) : 0;
     celulas_.assign(meses * kTiposValor * kGruposRegistro * kDirecoes, 0.0);
@@ -28,13 +29,14 @@ void TotaisRegistroMes::Aloca(int mes_inicial, int mes_final) {
 void TotaisRegistroMes::Esvazia() {
     mes_inicial_ = 1;
     mes_final_ = 0;
+    corrido_inicial_ = MesCorrido(1);
     celulas_.clear();
 }
 
 std::size_t TotaisRegistroMes::Indice(int tipo, int grupo, int direcao, int mes) const {
     const bool dentro = tipo >= 1 && tipo <= kTiposValor && grupo >= 1 && grupo <= kGruposRegistro &&
                         direcao >= 1 && direcao <= kDirecoes && TemMes(mes);
-    const auto m = static_cast<std::size_t>(MesCorrido(mes) - MesCorrido(mes_inicial_));
+    const auto m = static_cast<std::size_t>(MesCorrido(mes) - corrido_inicial_);
     const std::size_t indice = ((m * kTiposValor + static_cast<std::size_t>(tipo - 1)) * kGruposRegistro +
                                 static_cast<std::size_t>(grupo - 1)) *
                                    kDirecoes +

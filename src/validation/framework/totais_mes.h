@@ -39,6 +39,7 @@ private:
     [[nodiscard]] std::size_t Indice(int tipo, int grupo, int direcao, int mes) const;
     int mes_inicial_ = 1;
     int mes_final_ = 0;
+    int corrido_inicial_ = MesCorrido(1); // the first month counted from year 0
     std::vector<double> celulas_;
 };
 
