@@ -195,6 +195,17 @@ TEST(ValidaArquivo, CountTableOfACleanFile) {
     EXPECT_TRUE(v.interacao.mensagens.empty());
 }
 
+// A run cancelled before its type-10 record was read leaves its counts and no convention code behind: the
+// next run still starts from an empty count table.
+TEST(ValidaArquivo, ACancelledRunLeavesNoCountsToTheNext) {
+    teste::ExecucaoValidacao v;
+    ASSERT_FALSE(v.Valida("\r\n\r\n"));
+    ASSERT_EQ(v.Contagem(21)[3], 1);
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), Registro90(3)})));
+    EXPECT_EQ(v.Contagem(21), (std::vector<int>{3, 3, 0, 0}));
+    EXPECT_NE(v.dados.controle.soma_arquivo, 0.0);
+}
+
 TEST(ValidaArquivo, RepeatedDigitCpfWarningUntilAugust2006) {
     struct Caso {
         const char* inicio;
