@@ -30,6 +30,14 @@ struct Colunas54 {
     Campo cfop, item, documento;
 };
 
+// The number of an invoice record, which its order warning names as the document; the oldest layout has it
+// at other columns, after a sub-series.
+struct NumerosNota {
+    Campo r50, r51, r53;
+};
+constexpr NumerosNota kNumerosNota{{46, 6}, {44, 6}, {46, 6}};
+constexpr NumerosNota kNumerosNotaG1{{48, 6}, {45, 6}, {48, 6}};
+
 std::string_view Texto(const Registro& r, Campo c) {
     return c.largura == 0 ? "" : r.Campo(c.coluna, c.largura);
 }
@@ -140,17 +148,18 @@ void ConfereOrdem(ContextoValidacao& ctx) {
     const bool g1 = g == Geracao::G1;
     const Registro& r = *ctx.linha_atual;
     const int codigo = CodigoDoTipo(tipo);
+    const NumerosNota& numeros = g1 ? kNumerosNotaG1 : kNumerosNota;
     switch (codigo) {
     case 50:
-        ConfereData(ctx, ctx.registro50, {46, 6});
+        ConfereData(ctx, ctx.registro50, numeros.r50);
         AcumulaValores(ctx);
         break;
     case 51:
-        ConfereData(ctx, ctx.registro51, {44, 6});
+        ConfereData(ctx, ctx.registro51, numeros.r51);
         AcumulaValores(ctx);
         break;
     case 53:
-        ConfereData(ctx, ctx.registro53, {46, 6});
+        ConfereData(ctx, ctx.registro53, numeros.r53);
         AcumulaValores(ctx);
         break;
     case 54:

@@ -22,8 +22,6 @@ struct ContagemRegistros {
         return contadores[static_cast<std::size_t>(k)][static_cast<std::size_t>(coluna - 1)];
     }
     void Zera() { contadores = {}; }
-    // Zeroes the four counters of columns 1 to `ultima`.
-    void ZeraAte(int ultima);
 
     friend bool operator==(const ContagemRegistros&, const ContagemRegistros&) = default;
 };

@@ -13,19 +13,10 @@ CabecalhoRelatorio CabecalhoRelatorioDe(std::uint8_t tipo_relatorio, const Dados
 }
 
 void LimpaDadosValidacao(DadosValidacao& dados) {
-    switch (dados.registro10.Coluna(124)) {
-    case '1':
-        dados.contagem.ZeraAte(16);
-        break;
-    case '2':
-        dados.contagem.ZeraAte(19);
-        break;
-    case '3':
-        dados.contagem.ZeraAte(21);
-        break;
-    default:
-        break;
-    }
+    // Every column, whatever the convention code of the type-10 record held from before: a run cancelled
+    // before its type-10 record was read (or one of a code that names no layout) has counted its findings all
+    // the same.
+    dados.contagem.Zera();
     dados.totais_registro_mes.Esvazia();
     dados.totais_cfop.Esvazia();
     dados.lista_cfop.Esvazia();

@@ -54,9 +54,9 @@ struct DadosValidacao {
 [[nodiscard]] CabecalhoRelatorio CabecalhoRelatorioDe(std::uint8_t tipo_relatorio,
                                                       const DadosValidacao& dados);
 
-// Resets what the reports read before a new run or a load (`LimpaDadosValidacao`): the count-table columns of
-// the previous file's generation, the month, CFOP and record-53 totals, the control header, the header
-// records and the identity of the critique log.
+// Resets what the reports read before a new run or a load (`LimpaDadosValidacao`): the whole count table,
+// the month, CFOP and record-53 totals, the control header, the header records and the identity of the
+// critique log.
 void LimpaDadosValidacao(DadosValidacao& dados);
 
 } // namespace quivelar

@@ -157,7 +157,8 @@ bool Despacha(ContextoValidacao& ctx, bool& encontrou_90) {
         encontrou_90 = true;
         return true;
     case 99:
-        return true;
+        if (LinhaVazia(ctx)) return true; // its finding was given when it was read
+        break;
     default:
         break;
     }

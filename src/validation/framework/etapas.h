@@ -17,6 +17,9 @@ namespace quivelar {
 [[nodiscard]] bool PreLeitura(ContextoValidacao& ctx);
 [[nodiscard]] bool ValidaRegistrosIniciais(ContextoValidacao& ctx);
 void LeLinha(ContextoValidacao& ctx);
+// Whether the line LeLinha read last held nothing: its record type is then "99", which a line that holds
+// "99" in columns 1-2 also has.
+[[nodiscard]] bool LinhaVazia(const ContextoValidacao& ctx);
 void ConfereOrdem(ContextoValidacao& ctx);
 [[nodiscard]] bool ValidaRegistros(ContextoValidacao& ctx);
 

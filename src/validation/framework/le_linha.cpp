@@ -34,6 +34,10 @@ std::int64_t ProximaMudanca(std::int64_t lidas, std::int32_t total, int porcenta
 
 } // namespace
 
+bool LinhaVazia(const ContextoValidacao& ctx) {
+    return ctx.preparada != nullptr && ctx.preparada->comprimento == 0;
+}
+
 void LeLinha(ContextoValidacao& ctx) {
     // Told only when the percentage changes: asking the clock on every line would cost more than most rules.
     // The line of the next change is worked out at each change, so that the other lines cost a comparison.

@@ -278,11 +278,10 @@ void ValidaRegistro90(ContextoValidacao& ctx) {
     while (!ctx.linhas.Fim()) {
         LeLinha(ctx);
         ConfereOrdem(ctx);
-        const std::string_view tipo = ctx.TipoAtual();
-        if (tipo == "90") {
+        if (ctx.TipoAtual() == "90") {
             ++quantidade_90;
             ConfereChegada(ctx, registros);
-        } else if (tipo == "99") {
+        } else if (LinhaVazia(ctx)) {
             ctx.GravaCritica(
                 Status::REJEICAO, "", 0, 0,
                 std::string("Linhas após registros tipo 90 não são permitidas (veja subitem 8.1 do "_cp

@@ -191,25 +191,44 @@ TEST(ConfereOrdem, OldestLayoutKeys) {
             .Em(33, item)
             .Texto();
     };
-    t.Le(r54("000010", "512", "002")); // 3
-    t.Le(r54("000010", "512", "002")); // 4: repeated
-    t.Le(r54("000010", "512", "001")); // 5: out of order
-    t.Le(r60('M', "20020301", "001")); // 6
-    t.Le(r60('A', "20020301", "001")); // 7: the master's analytic records follow it
-    t.Le(r60('M', "20020301", "001")); // 8: a master after its analytic records
-    t.Le(r60('A', "20020228", "001")); // 9
-    t.Le(R75("B"));                    // 10
-    t.Le(R75("B"));                    // 11: equal keys are in order
-    t.Le(R75("A"));                    // 12
+    // Invoices of the oldest layout: the number at 48-53 after a sub-series (46-47) in records 50 and 53, at
+    // 45-50 in record 51.
+    const auto nota = [](const char* tipo, const char* data, int coluna_numero, const char* numero) {
+        return ConstrutorRegistro(tipo)
+            .Em(31, data)
+            .Em(coluna_numero - 2, "01")
+            .Em(coluna_numero, numero)
+            .Em(126, "N")
+            .Texto();
+    };
+    t.Le(nota("50", "20020310", 48, "000001")); // 3
+    t.Le(nota("50", "20020305", 48, "000002")); // 4: earlier date
+    t.Le(nota("51", "20020302", 45, "000003")); // 5
+    t.Le(nota("51", "20020301", 45, "000004")); // 6: earlier date
+    t.Le(nota("53", "20020302", 48, "000005")); // 7
+    t.Le(nota("53", "20020301", 48, "000006")); // 8: earlier date
+    t.Le(r54("000010", "512", "002"));          // 9
+    t.Le(r54("000010", "512", "002"));          // 10: repeated
+    t.Le(r54("000010", "512", "001"));          // 11: out of order
+    t.Le(r60('M', "20020301", "001"));          // 12
+    t.Le(r60('A', "20020301", "001"));          // 13: the master's analytic records follow it
+    t.Le(r60('M', "20020301", "001"));          // 14: a master after its analytic records
+    t.Le(r60('A', "20020228", "001"));          // 15
+    t.Le(R75("B"));                             // 16
+    t.Le(R75("B"));                             // 17: equal keys are in order
+    t.Le(R75("A"));                             // 18
     EXPECT_EQ(
         Achados(t),
         (std::vector<Achado>{
-            {'R', 4, "000010", 3, 35,
-             "Registro Tipo 54 repetido: as informações nos campos 02 a 08, são iguais as da linha '3'."},
-            {'A', 5, "", 3, 35, ForaDeOrdem("54")},
-            {'A', 8, "", 4, 14, ForaDeOrdem("60 Mestre")},
-            {'A', 9, "", 4, 14, ForaDeOrdem("60 Analítico")},
-            {'A', 12, "", 19, 32, ForaDeOrdem("75")},
+            {'A', 4, "000002", 31, 38, ForaDeOrdem("50")},
+            {'A', 6, "000004", 31, 38, ForaDeOrdem("51")},
+            {'A', 8, "000006", 31, 38, ForaDeOrdem("53")},
+            {'R', 10, "000010", 3, 35,
+             "Registro Tipo 54 repetido: as informações nos campos 02 a 08, são iguais as da linha '9'."},
+            {'A', 11, "", 3, 35, ForaDeOrdem("54")},
+            {'A', 14, "", 4, 14, ForaDeOrdem("60 Mestre")},
+            {'A', 15, "", 4, 14, ForaDeOrdem("60 Analítico")},
+            {'A', 18, "", 19, 32, ForaDeOrdem("75")},
         }));
 }
 

@@ -140,23 +140,26 @@ TEST(LeLinha, LineLengthFindings) {
 
 TEST(ValidaRegistros, InvalidTypesAndTheMissingTotals) {
     teste::ExecucaoValidacao v;
-    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), ConstrutorRegistro("5x"),
-                                  ConstrutorRegistro("60").Em(3, "Q"), ConstrutorRegistro("88")})));
+    // "99" is the type an empty line is given; a line that holds it is a record of no known type.
+    ASSERT_TRUE(v.Valida(
+        ComCRLF({Registro10(), Registro11(), ConstrutorRegistro("5x"), ConstrutorRegistro("60").Em(3, "Q"),
+                 ConstrutorRegistro("99"), ConstrutorRegistro("88")})));
     EXPECT_EQ(Achados(v),
               (std::vector<Achado>{
                   {'R', 3, "5x", 1, 2, "tipo de registro ('5x') inválido (veja item 7 do AnexoVI-RICMS/TV)."},
                   {'R', 4, "60", 3, 3,
                    "Identificação Mestre/Analítico ('Q') inválido (veja subitens 16.1.1.4 e 16.2.1.3 do "
                    "AnexoVI-RICMS/TV)."},
-                  {'R', 5, "88", 3, 5,
+                  {'R', 5, "99", 1, 2, "tipo de registro ('99') inválido (veja item 7 do AnexoVI-RICMS/TV)."},
+                  {'R', 6, "88", 3, 5,
                    "Subtipo ('   ') inválido, informe 'ECF' (veja campo 2 da tabela do subitem 20-A do "
                    "AnexoVI-RICMS/TV)."},
-                  {'R', 5, "00", 0, 0, kSemNoventa}}));
+                  {'R', 6, "00", 0, 0, kSemNoventa}}));
     // The closing finding carries the last line's number and counts in the unknown-type column, where that
-    // line, rejected in column 19 (88), is not counted again: the total holds 2 accepted and 3 rejected lines
-    // out of 5.
+    // line, rejected in column 19 (88), is not counted again: the total holds 2 accepted and 4 rejected lines
+    // out of 6.
     EXPECT_EQ(v.Contagem(19), (std::vector<int>{1, 0, 0, 1}));
-    EXPECT_EQ(v.Contagem(21), (std::vector<int>{5, 2, 0, 3}));
+    EXPECT_EQ(v.Contagem(21), (std::vector<int>{6, 2, 0, 4}));
     EXPECT_EQ(v.dados.controle.soma_arquivo, 0.0);
 }
 
@@ -190,6 +193,17 @@ TEST(ValidaArquivo, CountTableOfACleanFile) {
     EXPECT_EQ(v.Contagem(8), (std::vector<int>{7, 7, 0, 0}));
     EXPECT_EQ(v.Contagem(20), (std::vector<int>{1, 1, 0, 0}));
     EXPECT_TRUE(v.interacao.mensagens.empty());
+}
+
+// A run cancelled before its type-10 record was read leaves its counts and no convention code behind: the
+// next run still starts from an empty count table.
+TEST(ValidaArquivo, ACancelledRunLeavesNoCountsToTheNext) {
+    teste::ExecucaoValidacao v;
+    ASSERT_FALSE(v.Valida("\r\n\r\n"));
+    ASSERT_EQ(v.Contagem(21)[3], 1);
+    ASSERT_TRUE(v.Valida(ComCRLF({Registro10(), Registro11(), Registro90(3)})));
+    EXPECT_EQ(v.Contagem(21), (std::vector<int>{3, 3, 0, 0}));
+    EXPECT_NE(v.dados.controle.soma_arquivo, 0.0);
 }
 
 TEST(ValidaArquivo, RepeatedDigitCpfWarningUntilAugust2006) {

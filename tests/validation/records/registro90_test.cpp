@@ -49,8 +49,9 @@ TEST(ValidaRegistro90, DeclaredTotalsThatMatchGiveNothing) {
 
 TEST(ValidaRegistro90, LinesAfterTheTotalsAreCountedAndReported) {
     ContextoTeste t(Registro10());
-    const auto achados = Totais(t, {R50("000001"), ConstrutorRegistro("5x")},
-                                Registro90({{"50", 2}, {"99", 5}}), {R50("000002"), ""});
+    const auto achados =
+        Totais(t, {R50("000001"), ConstrutorRegistro("5x")}, Registro90({{"50", 2}, {"99", 5}}),
+               {R50("000002"), "", ConstrutorRegistro("99")});
     EXPECT_EQ(
         achados,
         (std::vector<Achado>{
@@ -64,11 +65,14 @@ TEST(ValidaRegistro90, LinesAfterTheTotalsAreCountedAndReported) {
             {'R', 7, "  ", 0, 0, "a linha não contém dados (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."},
             {'R', 7, "99", 0, 0,
              "Linhas após registros tipo 90 não são permitidas (veja subitem 8.1 do AnexoVI-RICMS/TV)."},
-            // The grand total of 5 holds the records 10, 11, 50, 90 and the late 50; neither the line of an
+            // Not an empty line, though "99" is the type an empty line is given.
+            {'R', 8, "99", 1, 126,
+             "Dados após registros tipo 90 não são permitidos (veja subitem 8.1 do AnexoVI-RICMS/TV)."},
+            // The grand total of 5 holds the records 10, 11, 50, 90 and the late 50; neither the lines of an
             // unknown type nor the empty line.
         }));
     EXPECT_EQ(t.dados.contagem.Valor(Contador::LIDOS, 3), 2);
-    EXPECT_EQ(t.ctx.numero_linha, 7); // the closing findings of the driver carry the last line read
+    EXPECT_EQ(t.ctx.numero_linha, 8); // the closing findings of the driver carry the last line read
 }
 
 TEST(ValidaRegistro90, ElementsOnArrival) {
