@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -108,6 +109,17 @@ std::string Utf8ParaCp1252(std::string_view utf8);
 // ASCII upper case of one byte; the comparisons of codes and record types ignore case this way.
 constexpr char Maiuscula(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Maiuscula on each of the eight bytes of a word, at once.
+constexpr std::uint64_t MaiusculasPalavra(std::uint64_t w) {
+    constexpr std::uint64_t kUns = 0x0101010101010101ULL;
+    constexpr std::uint64_t kAltos = 0x8080808080808080ULL;
+    const std::uint64_t baixos = w & ~kAltos;
+    const std::uint64_t de_a = baixos + (0x80 - 'a') * kUns; // high bit set where the byte is 'a' or above
+    const std::uint64_t apos_z = baixos + (0x80 - 'z' - 1) * kUns; // high bit set where it is above 'z'
+    const std::uint64_t minusculas = de_a & ~apos_z & ~w & kAltos;
+    return w ^ (minusculas >> 2); // 0x80 >> 2 is the case bit 0x20
 }
 
 // Text comparison without regard to letter case (ASCII letters).

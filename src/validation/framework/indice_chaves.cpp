@@ -7,22 +7,11 @@
 #include <stdexcept>
 
 #include "base/copia_curta.h"
+#include "base/cp1252.h"
 
 namespace quivelar {
 
 namespace {
-
-constexpr std::uint64_t kUns = 0x0101010101010101ULL;
-constexpr std::uint64_t kAltos = 0x8080808080808080ULL;
-
-// The ASCII letters of eight bytes in capitals, as `Maiuscula` does one byte at a time.
-constexpr std::uint64_t MaiusculasPalavra(std::uint64_t w) {
-    const std::uint64_t baixos = w & ~kAltos;
-    const std::uint64_t de_a = baixos + (0x80 - 'a') * kUns; // high bit set where the byte is 'a' or above
-    const std::uint64_t apos_z = baixos + (0x80 - 'z' - 1) * kUns; // high bit set where it is above 'z'
-    const std::uint64_t minusculas = de_a & ~apos_z & ~w & kAltos;
-    return w ^ (minusculas >> 2); // 0x80 >> 2 is the case bit 0x20
-}
 
 constexpr std::uint64_t Mistura(std::uint64_t h) {
     h ^= h >> 33;

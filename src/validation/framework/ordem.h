@@ -7,6 +7,7 @@
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -53,7 +54,17 @@ public:
         }
         return std::weak_ordering::equivalent;
     }
-    friend bool operator==(const ChaveOrdem& a, const ChaveOrdem& b) { return (a <=> b) == 0; }
+    // A word at a time (the last one overlaps the one before); only words that differ are folded.
+    friend bool operator==(const ChaveOrdem& a, const ChaveOrdem& b) {
+        for (std::size_t i = 0; i < kTamanho; i += 8) {
+            const std::size_t p = std::min(i, kTamanho - 8);
+            std::uint64_t x, y;
+            std::memcpy(&x, a.texto_.data() + p, sizeof x);
+            std::memcpy(&y, b.texto_.data() + p, sizeof y);
+            if (x != y && MaiusculasPalavra(x) != MaiusculasPalavra(y)) return false;
+        }
+        return true;
+    }
 
 private:
     std::array<char, kTamanho> texto_;

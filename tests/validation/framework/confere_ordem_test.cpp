@@ -6,6 +6,7 @@
 #include "support/construtor_registro.h"
 #include "support/contexto_teste.h"
 #include "validation/framework/numero.h"
+#include "validation/framework/ordem.h"
 
 namespace quivelar {
 
@@ -129,6 +130,24 @@ TEST(ConfereOrdem, RepeatedItemsAndProducts) {
              "(produto 'prod-a        ') código do produto igual ao do registro anterior (linha '11'): "
              "verifique."},
         }));
+}
+
+// Keys that differ in one character anywhere in their width: equal when it differs only in case.
+TEST(ChaveOrdem, EqualityIgnoresCaseAtEveryPosition) {
+    const std::string base(ChaveOrdem::kTamanho, 'a');
+    ChaveOrdem a;
+    a = base;
+    for (std::size_t posicao = 0; posicao < ChaveOrdem::kTamanho; ++posicao) {
+        for (const auto& [troca, igual] :
+             {std::pair{'A', true}, std::pair{'b', false}, std::pair{' ', false}}) {
+            std::string texto = base;
+            texto[posicao] = troca;
+            ChaveOrdem b;
+            b = texto;
+            EXPECT_EQ(a == b, igual) << posicao << ' ' << troca;
+            EXPECT_EQ((a <=> b) == 0, igual) << posicao << ' ' << troca;
+        }
+    }
 }
 
 TEST(ConfereOrdem, BuffersAndCountTableColumns) {
