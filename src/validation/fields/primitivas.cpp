@@ -18,9 +18,11 @@ constexpr bool SoBrancos(std::string_view texto) {
 
 // True when `c` occurs in `conjunto`, letters without regard to case.
 constexpr bool Pertence(char c, std::string_view conjunto) {
-    for (const char membro : conjunto)
-        if (Maiuscula(membro) == Maiuscula(c)) return true;
-    return false;
+    if (conjunto.find(c) != std::string_view::npos) return true;
+    const char maiuscula = Maiuscula(c);
+    const char outra =
+        maiuscula != c ? maiuscula : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return outra != c && conjunto.find(outra) != std::string_view::npos;
 }
 
 // Windows-1252 capitals: the ASCII letters, the accented small letters à-þ (but ÷) and š, œ, ž, ÿ.
