@@ -77,7 +77,7 @@ public:
 
     // Presence flags of the pre-read.
     bool existe_50a54 = false;
-    bool existe_60a = false;
+    bool existe_60a = false; // in the oldest layout: a type-60 line of any sub-type
     bool existe_71 = false;
     bool existe_77 = false;
     bool existe_88ecf = false;

@@ -196,6 +196,15 @@ void FechaArquivos(ContextoValidacao& ctx) {
     }
 }
 
+// The oldest layout ends the run at a line it cannot read, naming the line.
+void CancelaErroAoLerLinha(ContextoValidacao& ctx, const ErroLeituraLinha& erro) {
+    const std::string linha = std::to_string(erro.Linha());
+    ctx.Cancela({std::string(msg::kCanceladaErroAoLerLinha) + linha, "",
+                 "- Erro (" + std::to_string(erro.Codigo()) + "): " + Utf8ParaCp1252(erro.what()),
+                 "- Verifique se a linha " + linha + std::string(" contém caracteres inválidos."_cp),
+                 std::string(msg::kArquivoTexto)});
+}
+
 // After an error the critique log is incomplete, and on a full disk it holds the space the user needs.
 void DescartaArquivos(ContextoValidacao& ctx) {
     ctx.entrada.Fecha();
@@ -207,10 +216,16 @@ void DescartaArquivos(ContextoValidacao& ctx) {
 
 bool ValidaRegistros(ContextoValidacao& ctx) {
     bool encontrou_90 = false;
-    while (!encontrou_90 && !ctx.linhas.Fim()) {
-        LeLinha(ctx);
-        ConfereOrdem(ctx);
-        if (!Despacha(ctx, encontrou_90)) return false;
+    try {
+        while (!encontrou_90 && !ctx.linhas.Fim()) {
+            LeLinha(ctx);
+            ConfereOrdem(ctx);
+            if (!Despacha(ctx, encontrou_90)) return false;
+        }
+    } catch (const ErroLeituraLinha& erro) {
+        if (ctx.geracao != Geracao::G1) throw;
+        CancelaErroAoLerLinha(ctx, erro);
+        return false;
     }
     ctx.linhas.Fecha();
 

@@ -17,10 +17,15 @@ LinhaPreparada* EsteiraLinhas::Lote(std::size_t slot) const {
 void EsteiraLinhas::Abre(const std::filesystem::path& caminho, Geracao geracao,
                          const IndicesValidacao& indices, bool paralela) {
     Fecha();
-    leitor_.Abre(caminho);
+    try {
+        leitor_.Abre(caminho);
+    } catch (const ErroSistema& erro) {
+        throw ErroLeituraLinha(erro, 1);
+    }
     preparador_ = std::make_unique<PreparadorLinhas>(geracao, indices);
     preparador_fio_ = std::make_unique<PreparadorLinhas>(geracao, indices);
     primeira_linha_ = true;
+    linhas_cortadas_ = 0;
     paralela_ = paralela;
     lote_atual_ = nullptr;
     quantidade_atual_ = posicao_ = 0;
@@ -61,11 +66,16 @@ std::size_t EsteiraLinhas::CortaLote(std::size_t slot) {
                 primeira_linha_ = false;
             }
         }
-    } catch (...) {
+    } catch (const ErroSistema& erro) {
         // The lines before the error are delivered first; the error stops the pass after them.
+        const std::lock_guard trava(mutex_);
+        erro_ = std::make_exception_ptr(
+            ErroLeituraLinha(erro, linhas_cortadas_ + static_cast<std::int64_t>(n) + 1));
+    } catch (...) {
         const std::lock_guard trava(mutex_);
         erro_ = std::current_exception();
     }
+    linhas_cortadas_ += static_cast<std::int64_t>(n);
     return n;
 }
 

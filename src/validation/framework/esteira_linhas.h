@@ -19,9 +19,22 @@
 #include <mutex>
 #include <thread>
 
+#include "base/erro.h"
 #include "validation/framework/leitor_linhas.h"
 
 namespace quivelar {
+
+// An error opening or reading the file's lines, with the number (1-based) of the line that could not be read.
+class ErroLeituraLinha : public ErroSistema {
+public:
+    ErroLeituraLinha(const ErroSistema& erro, std::int64_t linha)
+        : ErroSistema(erro.Codigo(), erro.what()), linha_(linha) {}
+
+    [[nodiscard]] std::int64_t Linha() const { return linha_; }
+
+private:
+    std::int64_t linha_;
+};
 
 struct LinhaPreparada;
 class PreparadorLinhas;
@@ -37,14 +50,14 @@ public:
 
     // Opens `caminho` from its start (closing what was open) and starts preparing its lines for a run of
     // `geracao` whose indexes are `indices`; the first line is taken as the run's type-10 record. Throws
-    // ErroSistema.
+    // ErroLeituraLinha.
     void Abre(const std::filesystem::path& caminho, Geracao geracao, const IndicesValidacao& indices,
               bool paralela);
     // Stops the preparation and closes the file.
     void Fecha();
 
-    // True when no further line remains. Throws what stopped the reading (ErroSistema) once the lines read
-    // before it have been taken.
+    // True when no further line remains. Throws what stopped the reading (ErroLeituraLinha) once the lines
+    // read before it have been taken.
     [[nodiscard]] bool Fim();
     // The next line, or an empty one past the end of the file. Valid until the next call of Fim() or
     // Proxima().
@@ -71,6 +84,7 @@ private:
     std::unique_ptr<PreparadorLinhas> preparador_fio_; // the thread's
     LeitorLinhas leitor_;
     bool primeira_linha_ = true;
+    std::int64_t linhas_cortadas_ = 0; // by the cutting, which runs on one thread at a time
     bool paralela_ = false;
     std::thread fio_;
 

@@ -15,6 +15,15 @@ inline constexpr std::string_view kCanceladaNomeInvalido =
 inline constexpr std::string_view kCanceladaPeriodoInvalido =
     "VALIDAÇÃO CANCELADA - PERÍODO DE REFERÊNCIA INVÁLIDO PARA O CONVÊNIO"_cp;
 
+inline constexpr std::string_view kCanceladaErroAoLerLinha = "VALIDAÇÃO CANCELADA - ERRO AO LER LINHA "_cp;
+
+inline constexpr std::string_view kArquivoNaoLocalizado = "- O arquivo selecionado não foi localizado."_cp;
+inline constexpr std::string_view kArquivoSemDados = "- O arquivo selecionado não contém dados."_cp;
+inline constexpr std::string_view kUnicoRegistro = "- O arquivo contém apenas um único registro."_cp;
+inline constexpr std::string_view kUnicoRegistroSubitem =
+    "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."_cp;
+inline constexpr std::string_view kArquivoTexto =
+    "- Verifique se o arquivo selecionado é um arquivo texto."_cp;
 inline constexpr std::string_view kPrimeiroRegistroTipo10 =
     "- O primeiro registro do arquivo deve ser do tipo 10.";
 inline constexpr std::string_view kSubitem512 = " (veja subitem 5.1.2 do AnexoVI-RICMS/TV)."_cp;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "base/arquivo.h"
 #include "base/cp1252.h"
@@ -61,6 +62,60 @@ void Carrega(ContextoValidacao& ctx, std::string_view linha, Registro& buffer,
     carregador(ctx);
 }
 
+// The length of the file's first line without its leading and trailing blanks; read again, since the
+// reader keeps only a line's first 126 characters.
+std::size_t ComprimentoSemBrancos(const std::filesystem::path& caminho) {
+    ArquivoEntrada arquivo;
+    arquivo.Abre(caminho);
+    std::vector<char> bloco(LeitorLinhas::kTamanhoBloco);
+    std::size_t posicao = 0;
+    std::size_t primeiro = 0;
+    std::size_t depois_ultimo = 0;
+    bool achou = false;
+    for (std::size_t n = 0; (n = arquivo.Le(bloco.data(), bloco.size())) > 0;) {
+        for (std::size_t i = 0; i < n; ++i, ++posicao) {
+            if (bloco[i] == '\r') return achou ? depois_ultimo - primeiro : 0;
+            if (bloco[i] == ' ') continue;
+            if (!achou) primeiro = posicao;
+            achou = true;
+            depois_ultimo = posicao + 1;
+        }
+    }
+    return achou ? depois_ultimo - primeiro : 0;
+}
+
+void CancelaLinhaUnicaLonga(ContextoValidacao& ctx) {
+    ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
+                 std::string("- o arquivo contém apenas uma única linha com mais de 126 posições "_cp),
+                 "- veja subitem 5.1.2 do AnexoVI-RICMS/TV."});
+}
+
+// The end checks of the oldest layout: only a single line longer than a record once its blanks at either
+// end are left out; the first-records step tells of a missing, empty or single-record file.
+bool FimPreLeituraG1(ContextoValidacao& ctx, std::size_t comprimento_primeira) {
+    if (ctx.total_linhas != 1 || comprimento_primeira <= kColunasRegistro ||
+        ComprimentoSemBrancos(ctx.arquivo_trabalho) <= kColunasRegistro)
+        return true;
+    CancelaLinhaUnicaLonga(ctx);
+    return false;
+}
+
+bool FimPreLeitura(ContextoValidacao& ctx, std::size_t comprimento_primeira) {
+    if (ctx.total_linhas == 0) {
+        ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "", std::string(msg::kArquivoSemDados)});
+        return false;
+    }
+    if (ctx.total_linhas == 1) {
+        if (comprimento_primeira <= kColunasRegistro)
+            ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "", std::string(msg::kUnicoRegistro),
+                         std::string(msg::kUnicoRegistroSubitem)});
+        else
+            CancelaLinhaUnicaLonga(ctx);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool PreLeitura(ContextoValidacao& ctx) {
@@ -70,10 +125,11 @@ bool PreLeitura(ContextoValidacao& ctx) {
     CriaLogCriticas(ctx);
     ctx.ambiente.progresso.Processando(3, Processo::VALIDACAO);
 
+    const bool g1 = ctx.geracao == Geracao::G1;
     std::error_code erro;
     if (!std::filesystem::exists(ctx.arquivo_trabalho, erro)) {
-        ctx.Cancela({std::string(msg::kCanceladaNaoEncontrado), "",
-                     std::string("- O arquivo selecionado não foi localizado."_cp)});
+        if (g1) return true;
+        ctx.Cancela({std::string(msg::kCanceladaNaoEncontrado), "", std::string(msg::kArquivoNaoLocalizado)});
         return false;
     }
 
@@ -104,8 +160,10 @@ bool PreLeitura(ContextoValidacao& ctx) {
             ctx.existe_50a54 = true;
             break;
         case 60:
-            if (subtipo == 'M') {
-                ++registros60m;
+            if (subtipo == 'M') ++registros60m;
+            if (g1) {
+                // The oldest layout loads no 60A records; the flag tells of a type-60 line of any sub-type.
+                ctx.existe_60a = true;
             } else if (subtipo == 'A') {
                 // The analytic records of a day follow one another, and only the first one is entered.
                 if (!ctx.existe_60a || linha.inicio.substr(3, 28) != ctx.registro60a.Campo(4, 28))
@@ -120,6 +178,7 @@ bool PreLeitura(ContextoValidacao& ctx) {
             ctx.existe_71 = true;
             break;
         case 74: {
+            if (g1) break;
             Registro r;
             r.Preenche(linha.inicio);
             std::string data(r.Campo(3, 8));
@@ -141,7 +200,7 @@ bool PreLeitura(ContextoValidacao& ctx) {
             if (com_85_86) Carrega(ctx, linha.inicio, ctx.registro86, Carrega86);
             break;
         case 88:
-            if (!IguaisSemCaixa(linha.inicio.substr(2, 3), "ECF")) break;
+            if (g1 || !IguaisSemCaixa(linha.inicio.substr(2, 3), "ECF")) break;
             ctx.existe_88ecf = true;
             ctx.registro88.PreenchePrefixo(linha.inicio, 85);
             Carrega88(ctx);
@@ -151,25 +210,7 @@ bool PreLeitura(ContextoValidacao& ctx) {
         }
     }
 
-    if (ctx.total_linhas == 0) {
-        ctx.Cancela({std::string(msg::kCanceladaArquivoInvalido), "",
-                     std::string("- O arquivo selecionado não contém dados."_cp)});
-        return false;
-    }
-    if (ctx.total_linhas == 1) {
-        if (comprimento_primeira <= kColunasRegistro)
-            ctx.Cancela(
-                {std::string(msg::kCanceladaArquivoInvalido), "",
-                 std::string("- O arquivo contém apenas um único registro."_cp),
-                 std::string(
-                     "- verifique se o mesmo está de acordo com o subitem 5.1.2 do AnexoVI-RICMS/TV."_cp)});
-        else
-            ctx.Cancela(
-                {std::string(msg::kCanceladaArquivoInvalido), "",
-                 std::string("- o arquivo contém apenas uma única linha com mais de 126 posições "_cp),
-                 "- veja subitem 5.1.2 do AnexoVI-RICMS/TV."});
-        return false;
-    }
+    if (!(g1 ? FimPreLeituraG1 : FimPreLeitura)(ctx, comprimento_primeira)) return false;
 
     ReservaRepetidos(ctx.indices, registros50, registros60m, ctx.existe_71 ? registros70 : 0);
     ctx.dados.inventarios.clear();

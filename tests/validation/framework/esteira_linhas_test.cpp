@@ -106,7 +106,12 @@ TEST(EsteiraLinhas, AReadErrorReachesTheMainPassAfterTheLinesBeforeIt) {
         EsteiraLinhas linhas;
         linhas.Abre(pasta.Caminho(), Geracao::G4, indices,
                     paralela); // a folder opens, but cannot be read
-        EXPECT_THROW((void)linhas.Fim(), ErroSistema);
+        try {
+            (void)linhas.Fim();
+            ADD_FAILURE() << "no read error";
+        } catch (const ErroLeituraLinha& erro) {
+            EXPECT_EQ(erro.Linha(), 1);
+        }
         linhas.Fecha();
     }
 }
