@@ -7,33 +7,33 @@
 
 namespace quivelar {
 
-// Copies `n` bytes, two loads that overlap in the middle for up to 16 (the bytes they share are the same).
+namespace copia {
+
+// `n` bytes, N <= n <= 2N, as two copies of N bytes that overlap in the middle (the bytes they share are the
+// same).
+template <std::size_t N>
+[[gnu::always_inline]] inline void Sobrepostas(char* destino, const char* origem, std::size_t n) {
+    char inicio[N], fim[N];
+    std::memcpy(inicio, origem, N);
+    std::memcpy(fim, origem + n - N, N);
+    std::memcpy(destino, inicio, N);
+    std::memcpy(destino + n - N, fim, N);
+}
+
+} // namespace copia
+
+// Copies `n` bytes.
 [[gnu::always_inline]] inline void CopiaCurta(char* destino, const char* origem, std::size_t n) {
-    if (n >= 8) {
-        if (n > 16) {
-            std::memcpy(destino, origem, n);
-            return;
-        }
-        char inicio[8], fim[8];
-        std::memcpy(inicio, origem, 8);
-        std::memcpy(fim, origem + n - 8, 8);
-        std::memcpy(destino, inicio, 8);
-        std::memcpy(destino + n - 8, fim, 8);
-    } else if (n >= 4) {
-        char inicio[4], fim[4];
-        std::memcpy(inicio, origem, 4);
-        std::memcpy(fim, origem + n - 4, 4);
-        std::memcpy(destino, inicio, 4);
-        std::memcpy(destino + n - 4, fim, 4);
-    } else if (n >= 2) {
-        char inicio[2], fim[2];
-        std::memcpy(inicio, origem, 2);
-        std::memcpy(fim, origem + n - 2, 2);
-        std::memcpy(destino, inicio, 2);
-        std::memcpy(destino + n - 2, fim, 2);
-    } else if (n == 1) {
+    if (n > 16)
+        std::memcpy(destino, origem, n);
+    else if (n >= 8)
+        copia::Sobrepostas<8>(destino, origem, n);
+    else if (n >= 4)
+        copia::Sobrepostas<4>(destino, origem, n);
+    else if (n >= 2)
+        copia::Sobrepostas<2>(destino, origem, n);
+    else if (n == 1)
         *destino = *origem;
-    }
 }
 
 } // namespace quivelar
