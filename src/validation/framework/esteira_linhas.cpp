@@ -1,8 +1,23 @@
 #include "validation/framework/esteira_linhas.h"
 
+#include <algorithm>
+
 #include "validation/records/linha_preparada.h"
 
 namespace quivelar {
+
+namespace {
+
+// Tells the core that the thread is spinning on a value another core writes.
+void PausaEspera() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+} // namespace
 
 EsteiraLinhas::EsteiraLinhas() : linhas_(new LinhaPreparada[kLotes * kLinhasPorLote + 1]) {}
 
@@ -10,7 +25,7 @@ EsteiraLinhas::~EsteiraLinhas() {
     Fecha();
 }
 
-LinhaPreparada* EsteiraLinhas::Lote(std::size_t slot) const {
+LinhaPreparada* EsteiraLinhas::Linhas(std::size_t slot) const {
     return linhas_.get() + slot * kLinhasPorLote;
 }
 
@@ -30,7 +45,6 @@ void EsteiraLinhas::Abre(const std::filesystem::path& caminho, Geracao geracao,
     lote_atual_ = nullptr;
     quantidade_atual_ = posicao_ = 0;
     cortados_ = tomados_ = 0;
-    erros_preparo_ = {};
     fim_ = parar_ = false;
     erro_ = nullptr;
     if (paralela_) fio_ = std::thread(&EsteiraLinhas::Trabalha, this);
@@ -53,7 +67,7 @@ void EsteiraLinhas::Fecha() {
 }
 
 std::size_t EsteiraLinhas::CortaLote(std::size_t slot) {
-    LinhaPreparada* linhas = Lote(slot);
+    LinhaPreparada* linhas = Linhas(slot);
     std::size_t n = 0;
     try {
         for (; n < kLinhasPorLote && !leitor_.Fim(); ++n) {
@@ -76,18 +90,45 @@ std::size_t EsteiraLinhas::CortaLote(std::size_t slot) {
         erro_ = std::current_exception();
     }
     linhas_cortadas_ += static_cast<std::int64_t>(n);
+    Lote& lote = lotes_[slot];
+    lote.quantidade = n;
+    lote.pedacos = static_cast<std::uint32_t>((n + kLinhasPorPedaco - 1) / kLinhasPorPedaco);
+    lote.reclamados.store(0, std::memory_order_relaxed);
+    lote.prontos.store(0, std::memory_order_relaxed);
+    lote.erro = nullptr;
     return n;
 }
 
-void EsteiraLinhas::PreparaLote(PreparadorLinhas& preparador, std::size_t slot) {
-    LinhaPreparada* linhas = Lote(slot);
-    const std::size_t n = quantidades_[slot];
-    for (std::size_t i = 0; i < n; ++i)
-        preparador.Prepara(linhas[i]);
-    preparador.Conclui();
+void EsteiraLinhas::PreparaPedacos(PreparadorLinhas& preparador, std::size_t slot) {
+    Lote& lote = lotes_[slot];
+    LinhaPreparada* linhas = Linhas(slot);
+    for (std::uint32_t p; (p = lote.reclamados.fetch_add(1, std::memory_order_relaxed)) < lote.pedacos;) {
+        const std::size_t inicio = p * kLinhasPorPedaco;
+        const std::size_t fim = std::min(lote.quantidade, inicio + kLinhasPorPedaco);
+        try {
+            for (std::size_t i = inicio; i < fim; ++i)
+                preparador.Prepara(linhas[i]);
+            preparador.Conclui();
+        } catch (...) {
+            const std::lock_guard trava(mutex_);
+            if (!lote.erro) lote.erro = std::current_exception();
+        }
+        lote.prontos.fetch_add(1, std::memory_order_release);
+    }
 }
 
-// The thread: cuts batches while the ring has room, and prepares the oldest batch cut that nobody prepares.
+void EsteiraLinhas::EsperaPedacos(const Lote& lote) const {
+    // A piece takes some microseconds: spin, giving the core away only when the thread seems held up.
+    for (int voltas = 0; lote.prontos.load(std::memory_order_acquire) < lote.pedacos; ++voltas) {
+        if (voltas < 4096)
+            PausaEspera();
+        else
+            std::this_thread::yield();
+    }
+}
+
+// The thread: cuts batches while the ring has room, and prepares the pieces nobody has claimed, oldest batch
+// first.
 void EsteiraLinhas::Trabalha() {
     std::unique_lock trava(mutex_);
     for (;;) {
@@ -97,35 +138,19 @@ void EsteiraLinhas::Trabalha() {
             trava.unlock();
             const std::size_t n = CortaLote(slot);
             trava.lock();
-            quantidades_[slot] = n;
-            if (n > 0) {
-                estados_[slot] = Estado::CORTADO;
-                erros_preparo_[slot] = nullptr;
-                ++cortados_;
-            }
+            if (n > 0) ++cortados_;
             fim_ = fim_ || (n < kLinhasPorLote && !erro_);
             mudou_.notify_all();
             continue;
         }
-        // The batch the main pass takes next is left to it: preparing that one, the thread would keep it
-        // waiting.
-        std::size_t lote = tomados_ + 1;
-        while (lote < cortados_ && estados_[lote % kLotes] != Estado::CORTADO)
+        std::size_t lote = tomados_;
+        while (lote < cortados_ &&
+               lotes_[lote % kLotes].reclamados.load(std::memory_order_relaxed) >= lotes_[lote % kLotes].pedacos)
             ++lote;
         if (lote < cortados_) {
-            const std::size_t slot = lote % kLotes;
-            estados_[slot] = Estado::EM_PREPARO;
             trava.unlock();
-            std::exception_ptr erro;
-            try {
-                PreparaLote(*preparador_fio_, slot);
-            } catch (...) {
-                erro = std::current_exception();
-            }
+            PreparaPedacos(*preparador_fio_, lote % kLotes);
             trava.lock();
-            estados_[slot] = Estado::PRONTO;
-            erros_preparo_[slot] = erro;
-            mudou_.notify_all();
             continue;
         }
         mudou_.wait(trava);
@@ -135,11 +160,12 @@ void EsteiraLinhas::Trabalha() {
 bool EsteiraLinhas::TomaLoteSemFio() {
     if (erro_) std::rethrow_exception(erro_);
     if (fim_ || !preparador_) return false;
-    quantidades_[0] = CortaLote(0);
-    fim_ = !erro_ && quantidades_[0] < kLinhasPorLote;
-    PreparaLote(*preparador_, 0);
-    lote_atual_ = Lote(0);
-    quantidade_atual_ = quantidades_[0];
+    const std::size_t n = CortaLote(0);
+    fim_ = !erro_ && n < kLinhasPorLote;
+    PreparaPedacos(*preparador_, 0);
+    if (lotes_[0].erro) std::rethrow_exception(lotes_[0].erro);
+    lote_atual_ = Linhas(0);
+    quantidade_atual_ = n;
     posicao_ = 0;
     preparador_->Antecipa(lote_atual_, quantidade_atual_);
     return quantidade_atual_ > 0 || TomaLoteSemFio();
@@ -147,31 +173,28 @@ bool EsteiraLinhas::TomaLoteSemFio() {
 
 bool EsteiraLinhas::TomaLote() {
     if (!paralela_) return TomaLoteSemFio();
-    const std::size_t lote = tomados_;
-    const std::size_t slot = lote % kLotes;
-    std::unique_lock trava(mutex_);
-    mudou_.wait(trava, [&] {
-        return (cortados_ > lote && estados_[slot] != Estado::EM_PREPARO) ||
-               (cortados_ == lote && (fim_ || erro_));
-    });
-    if (cortados_ == lote) {
-        if (erro_) std::rethrow_exception(erro_);
-        return false;
+    const std::size_t numero = tomados_;
+    const std::size_t slot = numero % kLotes;
+    {
+        std::unique_lock trava(mutex_);
+        mudou_.wait(trava, [&] { return cortados_ > numero || fim_ || erro_; });
+        if (cortados_ == numero) {
+            if (erro_) std::rethrow_exception(erro_);
+            return false;
+        }
     }
-    if (estados_[slot] == Estado::CORTADO) {
-        estados_[slot] = Estado::EM_PREPARO;
-        trava.unlock();
-        PreparaLote(*preparador_, slot);
-        trava.lock();
-        estados_[slot] = Estado::PRONTO;
+    Lote& lote = lotes_[slot];
+    PreparaPedacos(*preparador_, slot);
+    EsperaPedacos(lote);
+    {
+        const std::lock_guard trava(mutex_);
+        if (lote.erro) std::rethrow_exception(lote.erro);
+        ++tomados_;
     }
-    if (erros_preparo_[slot]) std::rethrow_exception(erros_preparo_[slot]);
-    ++tomados_;
-    trava.unlock();
     // Taking a batch gives the one taken before back to the cutting.
     mudou_.notify_all();
-    lote_atual_ = Lote(slot);
-    quantidade_atual_ = quantidades_[slot];
+    lote_atual_ = Linhas(slot);
+    quantidade_atual_ = lote.quantidade;
     posicao_ = 0;
     preparador_->Antecipa(lote_atual_, quantidade_atual_);
     return true;

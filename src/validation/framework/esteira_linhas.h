@@ -1,15 +1,17 @@
 // The lines of the main pass, prepared ahead of it. A thread of its own cuts the file into batches of lines
 // in a ring of a few batches, and prepares them (`PreparadorLinhas`: the checks that read only the line and
 // the type-10 record); the main pass takes the batches in file order and runs everything that depends on the
-// order of the file. A batch the main pass reaches before the thread has begun preparing it, the main pass
-// prepares itself: where the rules of the main pass are light and the preparation heavy, both threads
-// prepare. Memory is the ring's, whatever the size of the file.
+// order of the file. A batch is prepared a few dozen lines at a time, each piece claimed by whichever thread
+// gets to it first: the main pass prepares what is left of the batch it takes, side by side with the thread,
+// so neither waits for the other where the rules of the main pass are light and the preparation heavy.
+// Memory is the ring's, whatever the size of the file.
 //
 // Without `paralela` the same batches are cut and prepared on the caller's thread as it asks for them: the
 // results are the same, line for line.
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -66,20 +68,33 @@ public:
 private:
     static constexpr std::size_t kLotes = 8;
     static constexpr std::size_t kLinhasPorLote = 512;
+    static constexpr std::size_t kLinhasPorPedaco = 64; // the lines prepared at a time
 
-    enum class Estado : std::uint8_t { CORTADO, EM_PREPARO, PRONTO };
+    // A slot of the ring. Its lines and count are written by the cutting before the batch is counted as cut
+    // (under mutex_), and are not written again until the main pass has moved past it.
+    struct Lote {
+        std::size_t quantidade = 0;
+        std::uint32_t pedacos = 0;               // pieces of kLinhasPorPedaco lines
+        std::atomic<std::uint32_t> reclamados{0}; // pieces claimed (may overshoot)
+        std::atomic<std::uint32_t> prontos{0};    // pieces prepared
+        std::exception_ptr erro;                  // under mutex_: what stopped the preparation of a piece
+    };
 
-    [[nodiscard]] LinhaPreparada* Lote(std::size_t slot) const;
-    // Cuts the next lines of the file into slot `slot`; returns how many (fewer than a batch at the end of
-    // the file or at an error, which it keeps in erro_).
+    [[nodiscard]] LinhaPreparada* Linhas(std::size_t slot) const;
+    // Cuts the next lines of the file into slot `slot` and makes its pieces claimable; returns how many lines
+    // (fewer than a batch at the end of the file or at an error, which it keeps in erro_).
     std::size_t CortaLote(std::size_t slot);
-    void PreparaLote(PreparadorLinhas& preparador, std::size_t slot);
+    // Prepares the pieces of the batch in `slot` that nobody has claimed yet.
+    void PreparaPedacos(PreparadorLinhas& preparador, std::size_t slot);
+    // Waits for the pieces other threads are preparing in `slot`.
+    void EsperaPedacos(const Lote& lote) const;
     [[nodiscard]] bool TomaLote();
     [[nodiscard]] bool TomaLoteSemFio();
     void Trabalha();
 
     // kLotes batches of kLinhasPorLote lines, used in turn, then the empty line past the end.
     std::unique_ptr<LinhaPreparada[]> linhas_;
+    std::array<Lote, kLotes> lotes_;
     std::unique_ptr<PreparadorLinhas> preparador_;     // the main pass's
     std::unique_ptr<PreparadorLinhas> preparador_fio_; // the thread's
     LeitorLinhas leitor_;
@@ -96,13 +111,9 @@ private:
     std::mutex mutex_;
     std::condition_variable mudou_;
     // Under mutex_: the batches cut and taken so far (batch n lives in slot n % kLotes; the main pass holds
-    // the last one taken), the state and line count of each batch cut and not yet given back, whether the
-    // cutting has ended, what stopped it, and the order to stop.
+    // the last one taken), whether the cutting has ended, what stopped it, and the order to stop.
     std::size_t cortados_ = 0;
     std::size_t tomados_ = 0;
-    std::array<Estado, kLotes> estados_{};
-    std::array<std::size_t, kLotes> quantidades_{};
-    std::array<std::exception_ptr, kLotes> erros_preparo_{};
     bool fim_ = false;
     std::exception_ptr erro_;
     bool parar_ = false;
