@@ -144,8 +144,8 @@ void EsteiraLinhas::Trabalha() {
             continue;
         }
         std::size_t lote = tomados_;
-        while (lote < cortados_ &&
-               lotes_[lote % kLotes].reclamados.load(std::memory_order_relaxed) >= lotes_[lote % kLotes].pedacos)
+        while (lote < cortados_ && lotes_[lote % kLotes].reclamados.load(std::memory_order_relaxed) >=
+                                       lotes_[lote % kLotes].pedacos)
             ++lote;
         if (lote < cortados_) {
             trava.unlock();

@@ -74,7 +74,7 @@ private:
     // (under mutex_), and are not written again until the main pass has moved past it.
     struct Lote {
         std::size_t quantidade = 0;
-        std::uint32_t pedacos = 0;               // pieces of kLinhasPorPedaco lines
+        std::uint32_t pedacos = 0;                // pieces of kLinhasPorPedaco lines
         std::atomic<std::uint32_t> reclamados{0}; // pieces claimed (may overshoot)
         std::atomic<std::uint32_t> prontos{0};    // pieces prepared
         std::exception_ptr erro;                  // under mutex_: what stopped the preparation of a piece

@@ -172,6 +172,12 @@ void AntecipaChave(const IndiceChaves& indice, const ChaveNormalizada& chave) {
         __builtin_prefetch(indice.Slots() + ((chave.Hash() >> 32) & indice.mascara_));
 }
 
+void AntecipaEntrada(const IndiceChaves& indice, const ChaveNormalizada& chave) {
+    if (indice.capacidade_ == 0) return;
+    const std::uint64_t slot = indice.Slots()[(chave.Hash() >> 32) & indice.mascara_];
+    if (slot != 0) __builtin_prefetch(indice.Entrada(static_cast<std::uint32_t>(slot) - 1));
+}
+
 void AntecipaChave(const IndiceChaves& indice, std::string_view chave) {
     if (indice.Quantidade() != 0) AntecipaChave(indice, ChaveNormalizada(indice.Largura(), chave));
 }

@@ -79,6 +79,9 @@ struct InsercaoChave {
 // later does not wait for memory.
 void AntecipaChave(const IndiceChaves& indice, std::string_view chave);
 void AntecipaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);
+// Once AntecipaChave has brought the key's slot, starts bringing the entry that slot names: a batch of
+// lookups then waits for memory twice in all, not twice per key.
+void AntecipaEntrada(const IndiceChaves& indice, const ChaveNormalizada& chave);
 // Enters `chave` unless it is present. Either way the answer gives the key's payload.
 [[nodiscard]] InsercaoChave InsereChave(IndiceChaves& indice, std::string_view chave);
 [[nodiscard]] InsercaoChave InsereChave(IndiceChaves& indice, const ChaveNormalizada& chave);
@@ -105,6 +108,7 @@ private:
     friend std::int32_t BuscaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);
     friend InsercaoChave InsereChave(IndiceChaves& indice, const ChaveNormalizada& chave);
     friend void AntecipaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);
+    friend void AntecipaEntrada(const IndiceChaves& indice, const ChaveNormalizada& chave);
 
     [[nodiscard]] static std::uint64_t Hash(std::size_t largura, const unsigned char* bytes);
 

@@ -44,7 +44,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
         auto& item = linha.lida.emplace<Item54Preparado>(regras::Item54Lido(campos, r));
         linha.chave_indice = ChaveDoItem(item.lido.c, r);
         if (ComparaTexto(item.lido.c.item.De(r), "990") <= 0)
-            Busca(indices_.indice75, item.produto75, {item.lido.c.produto.De(r)});
+            Busca(indices_.indice75, item.produto75, item.lido.c.produto.De(r));
         if (nota_com_ecf_)
             Busca(indices_.indice88, item.item88, ChaveItemEcf(r.Campo(3, regras::kItem88.largura)));
         break;
@@ -64,7 +64,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
         case 'R':
             if (geracao_ == Geracao::G1) break;
             Busca(indices_.indice75, linha.lida.emplace<regras::Resumo60RLido>(campos, r).produto75,
-                  {r.Campo(10, 14)});
+                  r.Campo(10, 14));
             break;
         default:
             break;
@@ -81,14 +81,14 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
         break;
     case 74: {
         auto& inventario = linha.lida.emplace<regras::Inventario74Lido>(campos, r);
-        Busca(indices_.indice75, inventario.produto75, {regras::kProduto74.De(r)});
+        Busca(indices_.indice75, inventario.produto75, regras::kProduto74.De(r));
         break;
     }
     case 75: {
         auto& produto = linha.lida.emplace<regras::Produto75Lido>(campos, r);
-        Busca(indices_.indice75, produto.produto75, {regras::kProduto75.De(r)});
+        Busca(indices_.indice75, produto.produto75, regras::kProduto75.De(r));
         if (indices_.indice77.Quantidade() != 0)
-            Busca(indices_.indice77, produto.produto77, {regras::kProduto75.De(r)});
+            Busca(indices_.indice77, produto.produto77, regras::kProduto75.De(r));
         break;
     }
     case 76:
@@ -100,13 +100,13 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     case 85:
         if (geracao_ != Geracao::G4) break;
         Busca(indices_.indice86, linha.lida.emplace<regras::Exportacao85Lida>(campos, r).registro86,
-              {regras::kRegistroExportacao85.De(r)});
+              regras::kRegistroExportacao85.De(r));
         break;
     case 86: {
         if (geracao_ != Geracao::G4) break;
         auto& remessa = linha.lida.emplace<regras::Remessa86Lida>(campos, r);
-        Busca(indices_.indice85, remessa.registro85, {regras::kRegistroExportacao86.De(r)});
-        Busca(indices_.indice75, remessa.produto75, {regras::kProduto86.De(r)});
+        Busca(indices_.indice85, remessa.registro85, regras::kRegistroExportacao86.De(r));
+        Busca(indices_.indice75, remessa.produto75, regras::kProduto86.De(r));
         break;
     }
     case 88: {
@@ -140,12 +140,18 @@ void PreparadorLinhas::Busca(const IndiceChaves& indice, std::int32_t& resposta,
     Busca(indice, resposta, ChaveNormalizada(indice.Largura(), chave));
 }
 
+void PreparadorLinhas::Busca(const IndiceChaves& indice, std::int32_t& resposta, std::string_view campo) {
+    Busca(indice, resposta, ChaveNormalizada(indice.Largura(), campo));
+}
+
 void PreparadorLinhas::Busca(const IndiceChaves& indice, std::int32_t& resposta,
                              const ChaveNormalizada& chave) {
     AntecipaChave(indice, buscas_.emplace_back(BuscaPreparada{&indice, &resposta, chave}).chave);
 }
 
 void PreparadorLinhas::Conclui() {
+    for (const BuscaPreparada& busca : buscas_)
+        AntecipaEntrada(*busca.indice, busca.chave);
     for (const BuscaPreparada& busca : buscas_)
         *busca.resposta = BuscaChave(*busca.indice, busca.chave);
     buscas_.clear();

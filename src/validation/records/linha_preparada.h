@@ -93,6 +93,8 @@ private:
     bool nota_com_ecf_ = false;
     // Starts a lookup in an index the pre-read loaded, answered when the batch is concluded.
     void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveIndice& chave);
+    // A key of one field, normalized straight from the line's columns.
+    void Busca(const IndiceChaves& indice, std::int32_t& resposta, std::string_view campo);
     void Busca(const IndiceChaves& indice, std::int32_t& resposta, const ChaveNormalizada& chave);
 
     // The lookups of the batch being prepared (a product, a 60M day's 60A records, an export, an ECF item):
