@@ -19,8 +19,11 @@ constexpr int DigitoEm(std::string_view numero, int posicao) {
 // The sum of each position's digit times its weight.
 constexpr int SomaPonderada(std::string_view numero, std::string_view pesos) {
     int soma = 0;
-    for (std::size_t i = 0; i < pesos.size(); ++i)
-        soma += DigitoEm(numero, static_cast<int>(i) + 1) * (pesos[i] - '0');
+    const std::size_t n = numero.size() < pesos.size() ? numero.size() : pesos.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned digito = static_cast<unsigned char>(numero[i]) - unsigned{'0'};
+        soma += static_cast<int>(digito <= 9 ? digito : 0) * (pesos[i] - '0');
+    }
     return soma;
 }
 
