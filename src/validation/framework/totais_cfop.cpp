@@ -74,8 +74,8 @@ int TotaisCFOP::Mes(int mes) const {
     return lugar >= 0 && lugar < meses_periodo_ ? lugar : -1;
 }
 
-bool TotaisCFOP::Soma(int tipo, int direcao, int codigo, int mes, double valor) {
-    if (codigo < 1 || codigo > kCodigosCFOP || posicoes_.empty()) return false;
+int TotaisCFOP::SlotNovoOuExistente(int codigo) {
+    if (codigo < 1 || codigo > kCodigosCFOP || posicoes_.empty()) return -1;
     int posicao = Posicao(codigo);
     if (posicao < 0) {
         posicao = CodigosUsados();
@@ -83,20 +83,35 @@ bool TotaisCFOP::Soma(int tipo, int direcao, int codigo, int mes, double valor) 
         arquivo_.resize(arquivo_.size() + kCelulasCodigo, 0.0);
         meses_.resize(meses_.size() + kCelulasCodigo * static_cast<std::size_t>(meses_periodo_), 0.0);
     }
-    const auto slot = static_cast<std::size_t>(posicao);
-    arquivo_[slot * kCelulasCodigo + Celula(tipo, direcao)] += valor;
-    const int lugar = Mes(mes);
+    return posicao;
+}
+
+void TotaisCFOP::SomaNoSlot(int slot, int lugar, int tipo, int direcao, double valor) {
+    const auto s = static_cast<std::size_t>(slot);
+    arquivo_[s * kCelulasCodigo + Celula(tipo, direcao)] += valor;
     if (lugar >= 0)
-        meses_[(slot * static_cast<std::size_t>(meses_periodo_) + static_cast<std::size_t>(lugar)) *
+        meses_[(s * static_cast<std::size_t>(meses_periodo_) + static_cast<std::size_t>(lugar)) *
                    kCelulasCodigo +
                Celula(tipo, direcao)] += valor;
+}
+
+bool TotaisCFOP::Soma(int tipo, int direcao, int codigo, int mes, double valor) {
+    const int slot = SlotNovoOuExistente(codigo);
+    if (slot < 0) return false;
+    SomaNoSlot(slot, Mes(mes), tipo, direcao, valor);
     return true;
 }
 
 bool TotaisCFOP::SomaDocumento(int direcao, int codigo, int mes, double valor_contabil, double base,
                                double icms) {
-    return Soma(1, direcao, codigo, mes, 1) && Soma(2, direcao, codigo, mes, valor_contabil) &&
-           Soma(3, direcao, codigo, mes, base) && Soma(4, direcao, codigo, mes, icms);
+    const int slot = SlotNovoOuExistente(codigo);
+    if (slot < 0) return false;
+    const int lugar = Mes(mes);
+    SomaNoSlot(slot, lugar, 1, direcao, 1);
+    SomaNoSlot(slot, lugar, 2, direcao, valor_contabil);
+    SomaNoSlot(slot, lugar, 3, direcao, base);
+    SomaNoSlot(slot, lugar, 4, direcao, icms);
+    return true;
 }
 
 double TotaisCFOP::Valor(int tipo, int direcao, int codigo) const {

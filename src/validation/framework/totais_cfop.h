@@ -77,6 +77,11 @@ private:
     [[nodiscard]] int Posicao(int codigo) const;
     // The month's place in the period (from 0), or -1 for a number that is no month of the period.
     [[nodiscard]] int Mes(int mes) const;
+    // The slot of a code, given one when it has none; -1 for a code outside 1 to 8999 or before `Aloca`.
+    [[nodiscard]] int SlotNovoOuExistente(int codigo);
+    // Adds `valor` to a cell of the slot: to the whole file and, for a month of the period (`lugar` from 0),
+    // to that month.
+    void SomaNoSlot(int slot, int lugar, int tipo, int direcao, double valor);
 
     int mes_inicial_ = 1;
     int meses_periodo_ = 0;
