@@ -21,7 +21,6 @@
 #include "validation/framework/leitor_linhas.h"
 #include "validation/framework/ordem.h"
 #include "validation/framework/registro.h"
-#include "validation/framework/soma_controle.h"
 
 namespace quivelar {
 
@@ -62,7 +61,7 @@ public:
     std::filesystem::path arquivo_trabalho; // the file read: the chosen one or its working copy "apt.aut"
     LeitorLinhas entrada;                   // the pre-read's
     EsteiraLinhas linhas;                   // the main pass's
-    SomaParalela soma_arquivo;              // the checksum, begun by the pre-read
+    double soma_arquivo = 0;                // the checksum, from the blocks the main pass read
     LogCriticas log;
 
     // The line being judged as the reading stage prepared it, its 126 columns, and its record type (or "99"

@@ -9,8 +9,10 @@ namespace {
 constexpr std::size_t kLargura = kColunasRegistro;
 } // namespace
 
-void LeitorLinhas::Abre(const std::filesystem::path& caminho) {
+void LeitorLinhas::Abre(const std::filesystem::path& caminho, bool soma) {
     pos_ = fim_ = 0;
+    somando_ = soma;
+    soma_ = AcumuladorSoma();
     arquivo_.Abre(caminho);
     if (!buffer_) buffer_ = std::make_unique<char[]>(kTamanhoBloco);
 }
@@ -23,7 +25,14 @@ void LeitorLinhas::Fecha() {
 bool LeitorLinhas::Recarrega() {
     pos_ = 0;
     fim_ = arquivo_.Aberto() ? arquivo_.Le(buffer_.get(), kTamanhoBloco) : 0;
+    if (somando_ && fim_ > 0) soma_.Acrescenta(buffer_.get(), fim_);
     return fim_ > 0;
+}
+
+double LeitorLinhas::SomaArquivo() {
+    while (Recarrega()) {
+    }
+    return soma_.Soma();
 }
 
 bool LeitorLinhas::Fim() {

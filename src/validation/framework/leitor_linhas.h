@@ -2,7 +2,7 @@
 // by a line feed (one end), or at the end of the file; a line feed alone does not end a line. Only a line's
 // first 126 characters and its length are kept, so memory does not depend on the length of a line or of the
 // file. The file is read a block at a time on the reader's own thread, so that the block is still in that
-// core's cache when its lines are cut and summed.
+// core's cache when its lines are cut and, for the main pass, summed into the file's checksum.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 
 #include "base/arquivo.h"
 #include "validation/framework/registro.h"
+#include "validation/framework/soma_controle.h"
 
 namespace quivelar {
 
@@ -30,8 +31,9 @@ public:
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
 
-    // Opens `caminho` from its start (closing what was open); throws ErroSistema.
-    void Abre(const std::filesystem::path& caminho);
+    // Opens `caminho` from its start (closing what was open); throws ErroSistema. With `soma`, the blocks
+    // read are summed into the file's checksum (SomaArquivo).
+    void Abre(const std::filesystem::path& caminho, bool soma = false);
     void Fecha();
 
     // True when no further line remains. A file that ends right after a line end has no line after it.
@@ -41,6 +43,10 @@ public:
     // call.
     [[nodiscard]] LinhaLida Proxima();
 
+    // The checksum of the whole file opened with `soma`: the part not read yet is read for it, and no line
+    // remains. Throws ErroSistema.
+    [[nodiscard]] double SomaArquivo();
+
 private:
     bool Recarrega();
 
@@ -49,6 +55,8 @@ private:
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;
     std::array<char, kColunasRegistro> inicio_{};
+    bool somando_ = false;
+    AcumuladorSoma soma_;
 };
 
 } // namespace quivelar

@@ -141,7 +141,6 @@ bool PreLeitura(ContextoValidacao& ctx) {
     std::size_t registros50 = 0;
     std::size_t registros60m = 0;
     std::size_t registros70 = 0;
-    ctx.soma_arquivo.Inicia(ctx.arquivo_trabalho);
     ctx.entrada.Abre(ctx.arquivo_trabalho);
     while (!ctx.entrada.Fim()) {
         const LinhaLida linha = ctx.entrada.Proxima();

@@ -14,6 +14,23 @@ static_assert(std::endian::native == std::endian::little, "the checksum reads th
 
 namespace {
 
+// The sum of `quantidade` signed 32-bit little-endian integers, exact in 64 bits for any count a file can
+// hold. Built for AVX2 as well, which adds four sign-extended integers at a time; the processor picks the
+// build when the program loads.
+#if defined(__x86_64__) && defined(__ELF__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+std::int64_t
+SomaInteiros(const char* dados, std::size_t quantidade) {
+    std::int64_t parcial = 0;
+    for (std::size_t i = 0; i < quantidade; ++i) {
+        std::int32_t x;
+        std::memcpy(&x, dados + 4 * i, 4);
+        parcial += x;
+    }
+    return parcial;
+}
+
 // Adds the whole 128-byte blocks of `dados` to the running sum, one signed 32-bit little-endian integer at a
 // time in file order, as a double. While the sum stays below 2^53 every partial sum is an integer that a
 // double holds exactly, so a stretch that cannot reach that bound is summed as integers, which gives the same
@@ -23,13 +40,7 @@ void SomaBlocos(const char* dados, std::size_t tamanho, double& soma) {
     const std::size_t quantidade = tamanho / 4;
     const double maximo_trecho = static_cast<double>(quantidade) * 2147483648.0;
     if (soma > -kLimiteExato + maximo_trecho && soma < kLimiteExato - maximo_trecho) {
-        std::int64_t parcial = 0;
-        for (std::size_t i = 0; i < quantidade; ++i) {
-            std::int32_t x;
-            std::memcpy(&x, dados + 4 * i, 4);
-            parcial += x;
-        }
-        soma += static_cast<double>(parcial);
+        soma += static_cast<double>(SomaInteiros(dados, quantidade));
         return;
     }
     if (tamanho > 128) { // split, so that the stretches still below the bound keep the fast path
@@ -64,52 +75,15 @@ void AcumuladorSoma::Acrescenta(const char* dados, std::size_t tamanho) {
     std::memcpy(resto_.data(), dados + inteiros, tamanho_resto_);
 }
 
-namespace {
-
-// The checksum of a file; 0 once `parar` is set.
-double SomaAte(const std::filesystem::path& caminho, const std::atomic<bool>& parar) {
+double SomaControle(const std::filesystem::path& caminho) {
     ArquivoEntrada entrada;
     entrada.Abre(caminho);
     AcumuladorSoma soma;
     // Small enough to stay in the cache between its reading and its sum.
     std::vector<char> buffer(std::size_t{256} << 10);
-    while (const std::size_t n = entrada.Le(buffer.data(), buffer.size())) {
-        if (parar.load(std::memory_order_relaxed)) return 0;
+    while (const std::size_t n = entrada.Le(buffer.data(), buffer.size()))
         soma.Acrescenta(buffer.data(), n);
-    }
     return soma.Soma();
-}
-
-} // namespace
-
-double SomaControle(const std::filesystem::path& caminho) {
-    const std::atomic<bool> nunca{false};
-    return SomaAte(caminho, nunca);
-}
-
-void SomaParalela::Inicia(const std::filesystem::path& caminho) {
-    Para();
-    parar_ = false;
-    soma_ = 0;
-    erro_ = nullptr;
-    fio_ = std::thread([this, caminho] {
-        try {
-            soma_ = SomaAte(caminho, parar_);
-        } catch (...) {
-            erro_ = std::current_exception();
-        }
-    });
-}
-
-double SomaParalela::Soma() {
-    if (fio_.joinable()) fio_.join();
-    if (erro_) std::rethrow_exception(erro_);
-    return soma_;
-}
-
-void SomaParalela::Para() {
-    parar_ = true;
-    if (fio_.joinable()) fio_.join();
 }
 
 } // namespace quivelar
