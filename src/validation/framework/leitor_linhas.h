@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +35,9 @@ public:
     // Opens `caminho` from its start (closing what was open); throws ErroSistema. With `soma`, the blocks
     // read are summed into the file's checksum (SomaArquivo).
     void Abre(const std::filesystem::path& caminho, bool soma = false);
+    // Opens `caminho` to read only its bytes from `inicio` to `fim` (or to the end of the file), as if they
+    // were all of it: `inicio` is the start of a line, `fim` the start of a line. Throws ErroSistema.
+    void AbreTrecho(const std::filesystem::path& caminho, std::uint64_t inicio, std::uint64_t fim);
     void Fecha();
 
     // True when no further line remains. A file that ends right after a line end has no line after it.
@@ -54,6 +58,7 @@ private:
     std::unique_ptr<char[]> buffer_; // the block being read
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;
+    std::uint64_t restante_ = 0; // the bytes of the stretch opened not read into the buffer yet
     std::array<char, kColunasRegistro> inicio_{};
     bool somando_ = false;
     AcumuladorSoma soma_;
