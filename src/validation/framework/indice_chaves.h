@@ -106,6 +106,11 @@ public:
         for (std::uint32_t n = 0; n < quantidade_; ++n)
             visita(std::string_view(reinterpret_cast<const char*>(Entrada(n)), largura_), Carga(n));
     }
+    // Adds `parcela` to every payload (of an index whose payloads are line numbers).
+    void SomaCargas(std::int32_t parcela) {
+        for (std::uint32_t n = 0; n < quantidade_; ++n)
+            Carga(n) += parcela;
+    }
 
 private:
     friend class ChaveNormalizada;

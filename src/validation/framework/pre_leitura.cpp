@@ -8,6 +8,7 @@
 #include <stop_token>
 #include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/arquivo.h"
@@ -189,11 +190,28 @@ void AcrescentaAusentes(IndiceChaves& destino, const IndiceChaves& origem, Carga
     });
 }
 
+// The same for an index of line numbers, shifted by `deslocamento`. An empty `destino` takes `origem` itself,
+// which the same insertions into an empty index have built.
+void AcrescentaLinhasAusentes(IndiceChaves& destino, IndiceChaves& origem, std::int32_t deslocamento) {
+    if (destino.Quantidade() == 0) {
+        origem.SomaCargas(deslocamento);
+        std::swap(destino, origem);
+        return;
+    }
+    AcrescentaAusentes(destino, origem, [&](std::int32_t linha) { return linha + deslocamento; });
+}
+
 // The same for an index whose payloads are records of a store: each key entered gets a copy of its record,
-// its line shifted by `deslocamento`.
+// its line shifted by `deslocamento`; an empty `destino` takes `origem` and its store.
 template <class Campos>
-void AcrescentaAusentes(IndiceChaves& destino, ArmazemRegistros<Campos>& armazem, const IndiceChaves& origem,
-                        const ArmazemRegistros<Campos>& armazem_origem, std::int32_t deslocamento) {
+void AcrescentaAusentes(IndiceChaves& destino, ArmazemRegistros<Campos>& armazem, IndiceChaves& origem,
+                        ArmazemRegistros<Campos>& armazem_origem, std::int32_t deslocamento) {
+    if (destino.Quantidade() == 0 && armazem.Quantidade() == 0) {
+        armazem_origem.DeslocaLinhas(deslocamento);
+        std::swap(destino, origem);
+        std::swap(armazem, armazem_origem);
+        return;
+    }
     AcrescentaAusentes(destino, origem, [&](std::int32_t numero) {
         const RegistroArmazem<Campos>& r = armazem_origem.Le(numero);
         return GravaArmazem(armazem, r.campos, r.linha + deslocamento, 0);
@@ -202,7 +220,7 @@ void AcrescentaAusentes(IndiceChaves& destino, ArmazemRegistros<Campos>& armazem
 
 // Appends what the second half gathered to what the first one did, as if one pre-read had read both: the
 // loaders would have entered only the keys the first half had not.
-void Junta(LeituraTrecho& a, const LeituraTrecho& b) {
+void Junta(LeituraTrecho& a, LeituraTrecho& b) {
     const std::int32_t deslocamento = a.linhas;
     a.linhas += b.linhas;
     a.registros50 += b.registros50;
@@ -231,14 +249,14 @@ void Junta(LeituraTrecho& a, const LeituraTrecho& b) {
     a.existe_88ecf = a.existe_88ecf || b.existe_88ecf;
 
     IndicesValidacao& d = a.indices;
-    const IndicesValidacao& o = b.indices;
-    AcrescentaAusentes(d.indice60a, o.indice60a, [&](std::int32_t linha) { return linha + deslocamento; });
+    IndicesValidacao& o = b.indices;
+    AcrescentaLinhasAusentes(d.indice60a, o.indice60a, deslocamento);
     AcrescentaAusentes(d.indice75, d.armazem75, o.indice75, o.armazem75, deslocamento);
     AcrescentaAusentes(d.indice77, d.armazem77, o.indice77, o.armazem77, deslocamento);
     AcrescentaAusentes(d.indice85, d.armazem85, o.indice85, o.armazem85, deslocamento);
     AcrescentaAusentes(d.indice86, d.armazem86, o.indice86, o.armazem86, deslocamento);
     AcrescentaAusentes(d.indice88, d.armazem88, o.indice88, o.armazem88, deslocamento);
-    AcrescentaAusentes(d.indice88n, o.indice88n, [](std::int32_t presente) { return presente; });
+    AcrescentaLinhasAusentes(d.indice88n, o.indice88n, 0); // its payloads are 1
 }
 
 // Where the second half of the file starts: the start of the line after the first line end at or past the
