@@ -10,6 +10,10 @@ namespace quivelar {
 // Takes a file's bytes part by part, in order, whatever the parts' sizes.
 class AcumuladorSoma {
 public:
+    AcumuladorSoma() = default;
+    // Starts from `soma`, as if the parts before had summed to it.
+    explicit AcumuladorSoma(double soma) : soma_(soma) {}
+
     void Acrescenta(const char* dados, std::size_t tamanho);
     [[nodiscard]] double Soma() const { return soma_; }
 
