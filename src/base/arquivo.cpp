@@ -107,6 +107,11 @@ std::size_t ArquivoEntrada::Le(char* destino, std::size_t tamanho) {
     }
 }
 
+void ArquivoEntrada::Posiciona(std::uint64_t posicao) {
+    if (::lseek(fd_, static_cast<off_t>(posicao), SEEK_SET) < 0)
+        throw ErroSistema::DeErrno("Erro ao posicionar", caminho_);
+}
+
 std::string LeInicio(const std::filesystem::path& caminho, std::size_t tamanho) {
     ArquivoEntrada entrada;
     entrada.Abre(caminho);

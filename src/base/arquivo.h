@@ -1,13 +1,14 @@
 // Small file-system helpers with the system's error reporting.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace quivelar {
 
-// Reads a file from its start, part by part; throws ErroSistema.
+// Reads a file from its start (or from a position), part by part; throws ErroSistema.
 class ArquivoEntrada {
 public:
     ArquivoEntrada() = default;
@@ -20,6 +21,8 @@ public:
     [[nodiscard]] bool Aberto() const { return fd_ >= 0; }
     // Reads up to `tamanho` bytes into `destino`; 0 at the end of the file.
     [[nodiscard]] std::size_t Le(char* destino, std::size_t tamanho);
+    // The next reading starts at byte `posicao` of the file.
+    void Posiciona(std::uint64_t posicao);
 
 private:
     int fd_ = -1;

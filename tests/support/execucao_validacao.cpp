@@ -17,6 +17,7 @@ bool ExecucaoValidacao::Valida(std::string_view conteudo, Geracao geracao) {
 bool ExecucaoValidacao::ValidaArquivoExistente(const std::filesystem::path& arquivo, Geracao geracao) {
     AmbienteValidacao ambiente{interacao, relogio, progresso, pasta.Caminho(), pasta_temp};
     ambiente.preparacao_paralela = preparacao_paralela;
+    ambiente.pre_leitura_dividida_desde = pre_leitura_dividida_desde;
     return ValidaArquivo(ambiente, dados, geracao, arquivo);
 }
 

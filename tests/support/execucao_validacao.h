@@ -40,6 +40,7 @@ public:
     Progresso progresso{interacao, relogio};
     DadosValidacao dados;
     bool preparacao_paralela = true;
+    std::uint64_t pre_leitura_dividida_desde = AmbienteValidacao::kPreLeituraDividida;
 };
 
 } // namespace quivelar::teste

@@ -58,6 +58,12 @@ public:
     [[nodiscard]] bool Usado(std::int32_t n) const { return usados_.at(Posicao(n)); }
     void Marca(std::int32_t n) { usados_.at(Posicao(n)) = true; }
 
+    // Adds `deslocamento` to the line of every record.
+    void DeslocaLinhas(std::int32_t deslocamento) {
+        for (Registro& r : registros_)
+            r.linha += deslocamento;
+    }
+
     std::int32_t Acrescenta(const Campos& campos, std::int32_t linha) {
         registros_.push_back({campos, linha, 0});
         usados_.push_back(false);

@@ -7,57 +7,71 @@ namespace quivelar {
 
 namespace {
 
-// The pre-read counts the lines as it goes: the record being loaded is the last one counted.
-std::int32_t LinhaCarregada(const ContextoValidacao& ctx) {
-    return ctx.total_linhas;
-}
-
-// Enters `chave` with a new store record of `campos` as its payload, unless the key is present.
+// Enters `chave` with a new store record of `campos` from line `linha` as its payload, unless the key is
+// present.
 template <class Campos>
-void Carrega(const ContextoValidacao& ctx, IndiceChaves& indice, ArmazemRegistros<Campos>& armazem,
-             std::string_view chave, const Campos& campos) {
+void Carrega(IndiceChaves& indice, ArmazemRegistros<Campos>& armazem, std::string_view chave,
+             const Campos& campos, std::int32_t linha) {
     const InsercaoChave insercao = InsereChave(indice, chave);
-    if (!insercao.presente) insercao.carga = GravaArmazem(armazem, campos, LinhaCarregada(ctx), 0);
+    if (!insercao.presente) insercao.carga = GravaArmazem(armazem, campos, linha, 0);
 }
 
 } // namespace
 
+void Carrega60A(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha) {
+    if (geracao == Geracao::G1) return;
+    const InsercaoChave insercao = InsereChave(indices.indice60a, ChaveEquipamentoDia(geracao, r));
+    if (!insercao.presente) insercao.carga = linha;
+}
+
+void Carrega75(Geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha) {
+    Carrega(indices.indice75, indices.armazem75, r.Campo(19, 14),
+            Produto75{CampoFixo<8>(r.Campo(3, 8)), CampoFixo<8>(r.Campo(11, 8))}, linha);
+}
+
+void Carrega77(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha) {
+    if (geracao != Geracao::G4 && geracao != Geracao::G3) return;
+    const std::string_view codigo = r.Campo(41, 11);
+    Carrega(indices.indice77, indices.armazem77, codigo, Produto77{CampoFixo<11>(codigo)}, linha);
+}
+
+void Carrega85(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha) {
+    if (geracao != Geracao::G4) return;
+    const std::string_view registro = r.Campo(23, 12);
+    Carrega(indices.indice85, indices.armazem85, registro, Exportacao{CampoFixo<12>(registro)}, linha);
+}
+
+void Carrega86(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha) {
+    if (geracao != Geracao::G4) return;
+    const std::string_view registro = r.Campo(3, 12);
+    Carrega(indices.indice86, indices.armazem86, registro, Exportacao{CampoFixo<12>(registro)}, linha);
+}
+
+void Carrega88(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha) {
+    if (geracao == Geracao::G1) return;
+    const std::string_view colunas = r.Campo(6, 49);
+    Carrega(indices.indice88, indices.armazem88, ChaveItemEcf(colunas), ItemEcf88{}, linha);
+    InsereChave(indices.indice88n, ChaveNotaEcf(colunas)).carga = 1;
+}
+
+// In a run, the record loaded is the last line the pre-read has counted.
 void Carrega60A(ContextoValidacao& ctx) {
-    if (ctx.geracao == Geracao::G1) return;
-    const InsercaoChave insercao =
-        InsereChave(ctx.indices.indice60a, ChaveEquipamentoDia(ctx.geracao, ctx.registro60a));
-    if (!insercao.presente) insercao.carga = LinhaCarregada(ctx);
+    Carrega60A(ctx.geracao, ctx.indices, ctx.registro60a, ctx.total_linhas);
 }
-
 void Carrega75(ContextoValidacao& ctx) {
-    const Registro& r = ctx.registro75;
-    Carrega(ctx, ctx.indices.indice75, ctx.indices.armazem75, r.Campo(19, 14),
-            Produto75{CampoFixo<8>(r.Campo(3, 8)), CampoFixo<8>(r.Campo(11, 8))});
+    Carrega75(ctx.geracao, ctx.indices, ctx.registro75, ctx.total_linhas);
 }
-
 void Carrega77(ContextoValidacao& ctx) {
-    if (ctx.geracao != Geracao::G4 && ctx.geracao != Geracao::G3) return;
-    const std::string_view codigo = ctx.registro77.Campo(41, 11);
-    Carrega(ctx, ctx.indices.indice77, ctx.indices.armazem77, codigo, Produto77{CampoFixo<11>(codigo)});
+    Carrega77(ctx.geracao, ctx.indices, ctx.registro77, ctx.total_linhas);
 }
-
 void Carrega85(ContextoValidacao& ctx) {
-    if (ctx.geracao != Geracao::G4) return;
-    const std::string_view registro = ctx.registro85.Campo(23, 12);
-    Carrega(ctx, ctx.indices.indice85, ctx.indices.armazem85, registro, Exportacao{CampoFixo<12>(registro)});
+    Carrega85(ctx.geracao, ctx.indices, ctx.registro85, ctx.total_linhas);
 }
-
 void Carrega86(ContextoValidacao& ctx) {
-    if (ctx.geracao != Geracao::G4) return;
-    const std::string_view registro = ctx.registro86.Campo(3, 12);
-    Carrega(ctx, ctx.indices.indice86, ctx.indices.armazem86, registro, Exportacao{CampoFixo<12>(registro)});
+    Carrega86(ctx.geracao, ctx.indices, ctx.registro86, ctx.total_linhas);
 }
-
 void Carrega88(ContextoValidacao& ctx) {
-    if (ctx.geracao == Geracao::G1) return;
-    const std::string_view colunas = ctx.registro88.Campo(6, 49);
-    Carrega(ctx, ctx.indices.indice88, ctx.indices.armazem88, ChaveItemEcf(colunas), ItemEcf88{});
-    InsereChave(ctx.indices.indice88n, ChaveNotaEcf(colunas)).carga = 1;
+    Carrega88(ctx.geracao, ctx.indices, ctx.registro88, ctx.total_linhas);
 }
 
 } // namespace quivelar

@@ -21,7 +21,6 @@
 #include "validation/framework/leitor_linhas.h"
 #include "validation/framework/ordem.h"
 #include "validation/framework/registro.h"
-#include "validation/framework/soma_controle.h"
 
 namespace quivelar {
 
@@ -37,6 +36,10 @@ struct AmbienteValidacao {
     // The lines of the main pass prepared on a thread of their own, ahead of the rules; off, on the run's
     // thread (the same results, for the tests that compare the two).
     bool preparacao_paralela = true;
+    // Files of at least this many bytes are pre-read in two halves, one on a thread of its own (the same
+    // results; the tests lower it to compare the two ways on small files).
+    static constexpr std::uint64_t kPreLeituraDividida = std::uint64_t{4} << 20;
+    std::uint64_t pre_leitura_dividida_desde = kPreLeituraDividida;
     // The present date of the rules that judge a date against today: a reference date an archived file is
     // checked at, or none for the clock. The validation's own stamp keeps the clock.
     Relogio* data_referencia = nullptr;
@@ -62,7 +65,7 @@ public:
     std::filesystem::path arquivo_trabalho; // the file read: the chosen one or its working copy "apt.aut"
     LeitorLinhas entrada;                   // the pre-read's
     EsteiraLinhas linhas;                   // the main pass's
-    SomaParalela soma_arquivo;              // the checksum, begun by the pre-read
+    double soma_arquivo = 0;                // the checksum, from the blocks the main pass read
     LogCriticas log;
 
     // The line being judged as the reading stage prepared it, its 126 columns, and its record type (or "99"

@@ -227,6 +227,8 @@ bool ValidaRegistros(ContextoValidacao& ctx) {
         CancelaErroAoLerLinha(ctx, erro);
         return false;
     }
+    // The checksum is the whole file's, whatever the pass left unread.
+    ctx.soma_arquivo = ctx.linhas.SomaArquivo();
     ctx.linhas.Fecha();
 
     if (!encontrou_90) RegistraFaltaDo90(ctx);
@@ -268,7 +270,7 @@ bool ValidaArquivo(AmbienteValidacao& ambiente, DadosValidacao& dados, Geracao g
         ctx.log.Fecha();
         dados.log_criticas = ctx.log.Gravado();
         if (dados.contagem.Valor(Contador::REJEITADOS, ColunaTotal(geracao)) == 0)
-            dados.controle.soma_arquivo = ctx.soma_arquivo.Soma();
+            dados.controle.soma_arquivo = ctx.soma_arquivo;
         ambiente.progresso.Processando(100, Processo::VALIDACAO);
         return true;
     } catch (const ErroSistema& erro) {

@@ -18,7 +18,15 @@ void Confere70Repetido(ContextoValidacao& ctx);
 void ReservaRepetidos(IndicesValidacao& indices, std::size_t registros50, std::size_t registros60m,
                       std::size_t registros70);
 
-// Loaders: each takes the record in its buffer and enters it in its index.
+// Loaders: each enters record `r`, read from line `linha`, in its index, for a run of `geracao`. The pre-read
+// of a half of the file loads into indexes of its own.
+void Carrega60A(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
+void Carrega75(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
+void Carrega77(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
+void Carrega85(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
+void Carrega86(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
+void Carrega88(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
+// The same for the record in the run's buffer of its type, from the last line the pre-read counted.
 void Carrega60A(ContextoValidacao& ctx);
 void Carrega75(ContextoValidacao& ctx);
 void Carrega77(ContextoValidacao& ctx);

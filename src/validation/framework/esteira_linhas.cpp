@@ -33,7 +33,7 @@ void EsteiraLinhas::Abre(const std::filesystem::path& caminho, Geracao geracao,
                          const IndicesValidacao& indices, bool paralela) {
     Fecha();
     try {
-        leitor_.Abre(caminho);
+        leitor_.Abre(caminho, true);
     } catch (const ErroSistema& erro) {
         throw ErroLeituraLinha(erro, 1);
     }
@@ -50,20 +50,33 @@ void EsteiraLinhas::Abre(const std::filesystem::path& caminho, Geracao geracao,
     if (paralela_) fio_ = std::thread(&EsteiraLinhas::Trabalha, this);
 }
 
-void EsteiraLinhas::Fecha() {
-    if (fio_.joinable()) {
-        {
-            const std::lock_guard trava(mutex_);
-            parar_ = true;
-        }
-        mudou_.notify_all();
-        fio_.join();
+void EsteiraLinhas::ParaFio() {
+    if (!fio_.joinable()) return;
+    {
+        const std::lock_guard trava(mutex_);
+        parar_ = true;
     }
+    mudou_.notify_all();
+    fio_.join();
+}
+
+void EsteiraLinhas::Fecha() {
+    ParaFio();
     leitor_.Fecha();
     preparador_.reset();
     preparador_fio_.reset();
     lote_atual_ = nullptr;
     quantidade_atual_ = posicao_ = 0;
+}
+
+double EsteiraLinhas::SomaArquivo() {
+    ParaFio();
+    // The batches cut and not taken are dropped with the rest of the lines.
+    lote_atual_ = nullptr;
+    quantidade_atual_ = posicao_ = 0;
+    cortados_ = tomados_ = 0;
+    fim_ = true;
+    return leitor_.SomaArquivo();
 }
 
 std::size_t EsteiraLinhas::CortaLote(std::size_t slot) {

@@ -51,12 +51,15 @@ public:
     ~EsteiraLinhas();
 
     // Opens `caminho` from its start (closing what was open) and starts preparing its lines for a run of
-    // `geracao` whose indexes are `indices`; the first line is taken as the run's type-10 record. Throws
-    // ErroLeituraLinha.
+    // `geracao` whose indexes are `indices`; the first line is taken as the run's type-10 record. The blocks
+    // read are summed into the file's checksum on the way. Throws ErroLeituraLinha.
     void Abre(const std::filesystem::path& caminho, Geracao geracao, const IndicesValidacao& indices,
               bool paralela);
     // Stops the preparation and closes the file.
     void Fecha();
+    // Stops the preparation and gives the checksum of the whole file: what the lines taken have not reached
+    // yet is read for it. No line remains. Throws ErroSistema.
+    [[nodiscard]] double SomaArquivo();
 
     // True when no further line remains. Throws what stopped the reading (ErroLeituraLinha) once the lines
     // read before it have been taken.
@@ -81,6 +84,8 @@ private:
     };
 
     [[nodiscard]] LinhaPreparada* Linhas(std::size_t slot) const;
+    // Stops the thread, if any.
+    void ParaFio();
     // Cuts the next lines of the file into slot `slot` and makes its pieces claimable; returns how many lines
     // (fewer than a batch at the end of the file or at an error, which it keeps in erro_).
     std::size_t CortaLote(std::size_t slot);

@@ -1,13 +1,14 @@
 // The steps of one validation run, in the order the driver calls them:
 //
-//   PreLeitura               one pass over the whole file: working copy, control header, critique log,
-//                            presence flags, line count, inventory dates, pre-loaded indexes
+//   PreLeitura               one pass over the whole file (a large one in two halves, on two threads):
+//                            working copy, control header, critique log, presence flags, line count,
+//                            inventory dates, pre-loaded indexes
 //   ValidaRegistrosIniciais  the type-10 and type-11 records, the period, the month accumulators
-//   ValidaRegistros          the main pass: for every further line
+//   ValidaRegistros          the main pass: for every further line; the checksum of the blocks it read
 //     LeLinha                  read, pad or cut to 126 columns, empty-line and long-line findings
 //     ConfereOrdem             record buffer, counting, order keys, value accumulation
 //     the record rule          by record type (validation/records), with its cross-checks
-//   closing findings, count completion, checksum        (ValidaArquivo)
+//   closing findings, count completion, checksum kept   (ValidaArquivo)
 #pragma once
 
 #include "validation/framework/contexto.h"

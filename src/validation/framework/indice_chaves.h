@@ -103,6 +103,18 @@ public:
     // once touched, so the resident memory of a partly filled index is less.
     [[nodiscard]] std::size_t BytesOcupados() const;
 
+    // Calls `visita(chave, carga)` for every key in the order of insertion, with the key as the index keeps
+    // it (folded to capitals, `Largura()` characters) and its payload.
+    template <class Visita> void ParaCadaChave(Visita&& visita) const {
+        for (std::uint32_t n = 0; n < quantidade_; ++n)
+            visita(std::string_view(reinterpret_cast<const char*>(Entrada(n)), largura_), Carga(n));
+    }
+    // Adds `parcela` to every payload (of an index whose payloads are line numbers).
+    void SomaCargas(std::int32_t parcela) {
+        for (std::uint32_t n = 0; n < quantidade_; ++n)
+            Carga(n) += parcela;
+    }
+
 private:
     friend class ChaveNormalizada;
     friend std::int32_t BuscaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);

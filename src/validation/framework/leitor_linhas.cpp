@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace quivelar {
 
@@ -9,9 +10,18 @@ namespace {
 constexpr std::size_t kLargura = kColunasRegistro;
 } // namespace
 
-void LeitorLinhas::Abre(const std::filesystem::path& caminho) {
+void LeitorLinhas::Abre(const std::filesystem::path& caminho, bool soma) {
+    AbreTrecho(caminho, 0, std::numeric_limits<std::uint64_t>::max());
+    somando_ = soma;
+}
+
+void LeitorLinhas::AbreTrecho(const std::filesystem::path& caminho, std::uint64_t inicio, std::uint64_t fim) {
     pos_ = fim_ = 0;
+    restante_ = fim - inicio;
+    somando_ = false;
+    soma_ = AcumuladorSoma();
     arquivo_.Abre(caminho);
+    if (inicio > 0) arquivo_.Posiciona(inicio);
     if (!buffer_) buffer_ = std::make_unique<char[]>(kTamanhoBloco);
 }
 
@@ -22,8 +32,19 @@ void LeitorLinhas::Fecha() {
 
 bool LeitorLinhas::Recarrega() {
     pos_ = 0;
-    fim_ = arquivo_.Aberto() ? arquivo_.Le(buffer_.get(), kTamanhoBloco) : 0;
+    fim_ = arquivo_.Aberto() && restante_ > 0
+               ? arquivo_.Le(buffer_.get(),
+                             static_cast<std::size_t>(std::min<std::uint64_t>(kTamanhoBloco, restante_)))
+               : 0;
+    restante_ -= fim_;
+    if (somando_ && fim_ > 0) soma_.Acrescenta(buffer_.get(), fim_);
     return fim_ > 0;
+}
+
+double LeitorLinhas::SomaArquivo() {
+    while (Recarrega()) {
+    }
+    return soma_.Soma();
 }
 
 bool LeitorLinhas::Fim() {

@@ -2,11 +2,12 @@
 // by a line feed (one end), or at the end of the file; a line feed alone does not end a line. Only a line's
 // first 126 characters and its length are kept, so memory does not depend on the length of a line or of the
 // file. The file is read a block at a time on the reader's own thread, so that the block is still in that
-// core's cache when its lines are cut and summed.
+// core's cache when its lines are cut and, for the main pass, summed into the file's checksum.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "base/arquivo.h"
 #include "validation/framework/registro.h"
+#include "validation/framework/soma_controle.h"
 
 namespace quivelar {
 
@@ -30,8 +32,12 @@ public:
     LeitorLinhas(const LeitorLinhas&) = delete;
     LeitorLinhas& operator=(const LeitorLinhas&) = delete;
 
-    // Opens `caminho` from its start (closing what was open); throws ErroSistema.
-    void Abre(const std::filesystem::path& caminho);
+    // Opens `caminho` from its start (closing what was open); throws ErroSistema. With `soma`, the blocks
+    // read are summed into the file's checksum (SomaArquivo).
+    void Abre(const std::filesystem::path& caminho, bool soma = false);
+    // Opens `caminho` to read only its bytes from `inicio` to `fim` (or to the end of the file), as if they
+    // were all of it: `inicio` is the start of a line, `fim` the start of a line. Throws ErroSistema.
+    void AbreTrecho(const std::filesystem::path& caminho, std::uint64_t inicio, std::uint64_t fim);
     void Fecha();
 
     // True when no further line remains. A file that ends right after a line end has no line after it.
@@ -41,6 +47,10 @@ public:
     // call.
     [[nodiscard]] LinhaLida Proxima();
 
+    // The checksum of the whole file opened with `soma`: the part not read yet is read for it, and no line
+    // remains. Throws ErroSistema.
+    [[nodiscard]] double SomaArquivo();
+
 private:
     bool Recarrega();
 
@@ -48,7 +58,10 @@ private:
     std::unique_ptr<char[]> buffer_; // the block being read
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;
+    std::uint64_t restante_ = 0; // the bytes of the stretch opened not read into the buffer yet
     std::array<char, kColunasRegistro> inicio_{};
+    bool somando_ = false;
+    AcumuladorSoma soma_;
 };
 
 } // namespace quivelar

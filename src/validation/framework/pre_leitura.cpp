@@ -1,11 +1,19 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <stop_token>
+#include <thread>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "base/arquivo.h"
 #include "base/cp1252.h"
+#include "base/erro.h"
 #include "validation/framework/cabecalho.h"
 #include "validation/framework/duplicados.h"
 #include "validation/framework/etapas.h"
@@ -55,11 +63,253 @@ void CriaLogCriticas(ContextoValidacao& ctx) {
                  CabecalhoRelatorioDe(ctx.ambiente.tipo_relatorio, ctx.dados).Serializa());
 }
 
-// Puts the line in the record buffer of its type, where its loader reads it.
-void Carrega(ContextoValidacao& ctx, std::string_view linha, Registro& buffer,
-             void (*carregador)(ContextoValidacao&)) {
+// What the pre-read gathers from the lines of the file, or of one half of it: the lines are numbered from 1
+// at the half's start, and the loaders fill `indices`.
+struct LeituraTrecho {
+    LeituraTrecho(Geracao geracao, IndicesValidacao& indices) : geracao(geracao), indices(indices) {}
+
+    Geracao geracao;
+    IndicesValidacao& indices;
+    std::int32_t linhas = 0;
+    std::size_t comprimento_primeira = 0;
+    bool existe_50a54 = false;
+    bool existe_60a = false; // in the oldest layout: a type-60 line of any sub-type
+    bool existe_71 = false;
+    bool existe_77 = false;
+    bool existe_88ecf = false;
+    std::size_t registros50 = 0;
+    std::size_t registros60m = 0;
+    std::size_t registros70 = 0;
+    std::vector<std::string> datas_inventario; // in the order first met, once each
+    std::unordered_set<std::string> datas_conhecidas;
+    // The last record loaded of each type, whether one of type 75, 85 or 86 was (77 and 88 have their flags),
+    // how many 60A records were loaded, and the columns 4-31 of the first one as its line gave them.
+    Registro registro60a, registro75, registro77, registro85, registro86, registro88;
+    bool com_75 = false;
+    bool com_85 = false;
+    bool com_86 = false;
+    std::int32_t cargas_60a = 0;
+    std::string dia_primeiro_60a;
+};
+
+// Puts the line in the record buffer of its type and enters it in its index.
+void Carrega(LeituraTrecho& t, std::string_view linha, Registro& buffer,
+             void (*carregador)(Geracao, IndicesValidacao&, const Registro&, std::int32_t)) {
     buffer.Preenche(linha);
-    carregador(ctx);
+    carregador(t.geracao, t.indices, buffer, t.linhas);
+}
+
+// Pre-reads the lines `entrada` gives, until its end or until `parar` is requested.
+void LeTrecho(LeitorLinhas& entrada, LeituraTrecho& t, const std::stop_token& parar = {}) {
+    const bool g1 = t.geracao == Geracao::G1;
+    const bool com_85_86 = t.geracao == Geracao::G4;
+    const bool com_77 = t.geracao == Geracao::G3 || t.geracao == Geracao::G4;
+    while (!entrada.Fim()) {
+        if ((t.linhas & 0xFFF) == 0 && parar.stop_requested()) return;
+        const LinhaLida linha = entrada.Proxima();
+        if (t.linhas == 0) t.comprimento_primeira = linha.comprimento;
+        ++t.linhas;
+        const std::string_view tipo = linha.inicio.substr(0, std::min<std::size_t>(linha.inicio.size(), 2));
+        const char subtipo = linha.inicio.size() > 2 ? Maiuscula(linha.inicio[2]) : ' ';
+        switch (CodigoDoTipo(tipo)) {
+        case 50:
+            t.existe_50a54 = true;
+            ++t.registros50;
+            break;
+        case 51:
+        case 53:
+        case 54:
+            t.existe_50a54 = true;
+            break;
+        case 60:
+            if (subtipo == 'M') ++t.registros60m;
+            if (g1) {
+                // The oldest layout loads no 60A records; the flag tells of a type-60 line of any sub-type.
+                t.existe_60a = true;
+            } else if (subtipo == 'A') {
+                // The analytic records of a day follow one another, and only the first one is entered.
+                if (!t.existe_60a || linha.inicio.substr(3, 28) != t.registro60a.Campo(4, 28)) {
+                    if (t.cargas_60a++ == 0) t.dia_primeiro_60a = linha.inicio.substr(3, 28);
+                    Carrega(t, linha.inicio, t.registro60a, Carrega60A);
+                }
+                t.existe_60a = true;
+            }
+            break;
+        case 70:
+            ++t.registros70;
+            break;
+        case 71:
+            t.existe_71 = true;
+            break;
+        case 74: {
+            if (g1) break;
+            Registro r;
+            r.Preenche(linha.inicio);
+            std::string data(r.Campo(3, 8));
+            if (t.datas_conhecidas.insert(data).second) t.datas_inventario.push_back(std::move(data));
+            break;
+        }
+        case 75:
+            t.com_75 = true;
+            Carrega(t, linha.inicio, t.registro75, Carrega75);
+            break;
+        case 77:
+            if (!com_77) break;
+            t.existe_77 = true;
+            Carrega(t, linha.inicio, t.registro77, Carrega77);
+            break;
+        case 85:
+            if (!com_85_86) break;
+            t.com_85 = true;
+            Carrega(t, linha.inicio, t.registro85, Carrega85);
+            break;
+        case 86:
+            if (!com_85_86) break;
+            t.com_86 = true;
+            Carrega(t, linha.inicio, t.registro86, Carrega86);
+            break;
+        case 88:
+            if (g1 || !IguaisSemCaixa(linha.inicio.substr(2, 3), "ECF")) break;
+            t.existe_88ecf = true;
+            t.registro88.PreenchePrefixo(linha.inicio, 85);
+            Carrega88(t.geracao, t.indices, t.registro88, t.linhas);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// Enters the keys of `origem` that `destino` lacks, in the order `origem` received them, with the payload
+// `carga` makes of theirs.
+template <class Carga>
+void AcrescentaAusentes(IndiceChaves& destino, const IndiceChaves& origem, Carga carga) {
+    origem.ParaCadaChave([&](std::string_view chave, std::int32_t carga_origem) {
+        const InsercaoChave insercao = InsereChave(destino, chave);
+        if (!insercao.presente) insercao.carga = carga(carga_origem);
+    });
+}
+
+// The same for an index of line numbers, shifted by `deslocamento`. An empty `destino` takes `origem` itself,
+// which the same insertions into an empty index have built.
+void AcrescentaLinhasAusentes(IndiceChaves& destino, IndiceChaves& origem, std::int32_t deslocamento) {
+    if (destino.Quantidade() == 0) {
+        origem.SomaCargas(deslocamento);
+        std::swap(destino, origem);
+        return;
+    }
+    AcrescentaAusentes(destino, origem, [&](std::int32_t linha) { return linha + deslocamento; });
+}
+
+// The same for an index whose payloads are records of a store: each key entered gets a copy of its record,
+// its line shifted by `deslocamento`; an empty `destino` takes `origem` and its store.
+template <class Campos>
+void AcrescentaAusentes(IndiceChaves& destino, ArmazemRegistros<Campos>& armazem, IndiceChaves& origem,
+                        ArmazemRegistros<Campos>& armazem_origem, std::int32_t deslocamento) {
+    if (destino.Quantidade() == 0 && armazem.Quantidade() == 0) {
+        armazem_origem.DeslocaLinhas(deslocamento);
+        std::swap(destino, origem);
+        std::swap(armazem, armazem_origem);
+        return;
+    }
+    AcrescentaAusentes(destino, origem, [&](std::int32_t numero) {
+        const RegistroArmazem<Campos>& r = armazem_origem.Le(numero);
+        return GravaArmazem(armazem, r.campos, r.linha + deslocamento, 0);
+    });
+}
+
+// Appends what the second half gathered to what the first one did, as if one pre-read had read both: the
+// loaders would have entered only the keys the first half had not.
+void Junta(LeituraTrecho& a, LeituraTrecho& b) {
+    const std::int32_t deslocamento = a.linhas;
+    a.linhas += b.linhas;
+    a.registros50 += b.registros50;
+    a.registros60m += b.registros60m;
+    a.registros70 += b.registros70;
+    a.existe_50a54 = a.existe_50a54 || b.existe_50a54;
+    a.existe_71 = a.existe_71 || b.existe_71;
+    for (const std::string& data : b.datas_inventario)
+        if (a.datas_conhecidas.insert(data).second) a.datas_inventario.push_back(data);
+
+    // A day whose 60A records run across the middle: one pre-read would have skipped the second half's first
+    // one, whose key the first half entered.
+    const bool salta_primeiro_60a = a.cargas_60a > 0 && b.dia_primeiro_60a == a.registro60a.Campo(4, 28);
+    if (b.cargas_60a > (salta_primeiro_60a ? 1 : 0)) a.registro60a = b.registro60a;
+    a.cargas_60a += b.cargas_60a - (salta_primeiro_60a ? 1 : 0);
+    a.existe_60a = a.existe_60a || b.existe_60a;
+    if (b.com_75) a.registro75 = b.registro75;
+    if (b.existe_77) a.registro77 = b.registro77;
+    if (b.com_85) a.registro85 = b.registro85;
+    if (b.com_86) a.registro86 = b.registro86;
+    if (b.existe_88ecf) a.registro88 = b.registro88;
+    a.com_75 = a.com_75 || b.com_75;
+    a.existe_77 = a.existe_77 || b.existe_77;
+    a.com_85 = a.com_85 || b.com_85;
+    a.com_86 = a.com_86 || b.com_86;
+    a.existe_88ecf = a.existe_88ecf || b.existe_88ecf;
+
+    IndicesValidacao& d = a.indices;
+    IndicesValidacao& o = b.indices;
+    AcrescentaLinhasAusentes(d.indice60a, o.indice60a, deslocamento);
+    AcrescentaAusentes(d.indice75, d.armazem75, o.indice75, o.armazem75, deslocamento);
+    AcrescentaAusentes(d.indice77, d.armazem77, o.indice77, o.armazem77, deslocamento);
+    AcrescentaAusentes(d.indice85, d.armazem85, o.indice85, o.armazem85, deslocamento);
+    AcrescentaAusentes(d.indice86, d.armazem86, o.indice86, o.armazem86, deslocamento);
+    AcrescentaAusentes(d.indice88, d.armazem88, o.indice88, o.armazem88, deslocamento);
+    AcrescentaLinhasAusentes(d.indice88n, o.indice88n, 0); // its payloads are 1
+}
+
+// Where the second half of the file starts: the start of the line after the first line end at or past the
+// middle (after its line feed, if one follows). 0 when no line starts there, or when that cannot be read:
+// the whole file is then pre-read at once, which tells of the error.
+std::uint64_t InicioSegundaMetade(const std::filesystem::path& caminho, std::uint64_t tamanho) {
+    try {
+        ArquivoEntrada arquivo;
+        arquivo.Abre(caminho);
+        std::uint64_t posicao = tamanho / 2;
+        arquivo.Posiciona(posicao);
+        std::array<char, 4096> bloco;
+        bool depois_do_cr = false;
+        for (std::size_t n; (n = arquivo.Le(bloco.data(), bloco.size())) > 0; posicao += n) {
+            std::uint64_t inicio = 0;
+            if (depois_do_cr) {
+                inicio = posicao + (bloco[0] == '\n' ? 1 : 0);
+            } else if (const auto* cr = static_cast<const char*>(std::memchr(bloco.data(), '\r', n))) {
+                const auto i = static_cast<std::size_t>(cr - bloco.data());
+                depois_do_cr = i + 1 == n;
+                if (depois_do_cr) continue;
+                inicio = posicao + i + 1 + (bloco[i + 1] == '\n' ? 1 : 0);
+            } else {
+                continue;
+            }
+            return inicio < tamanho ? inicio : 0;
+        }
+    } catch (const ErroSistema&) {
+    }
+    return 0;
+}
+
+// Pre-reads the first half of the file into `primeira` while a thread of its own reads the second half, from
+// `meio`, into a state and indexes of its own; then appends the second half's.
+void LeMetades(ContextoValidacao& ctx, LeituraTrecho& primeira, std::uint64_t meio) {
+    IndicesValidacao indices;
+    LeituraTrecho segunda(ctx.geracao, indices);
+    std::exception_ptr erro;
+    // Joined when the first half ends; stopped and joined when the first half throws.
+    std::jthread fio([&](const std::stop_token& parar) {
+        try {
+            LeitorLinhas entrada;
+            entrada.AbreTrecho(ctx.arquivo_trabalho, meio, std::numeric_limits<std::uint64_t>::max());
+            LeTrecho(entrada, segunda, parar);
+        } catch (...) {
+            erro = std::current_exception();
+        }
+    });
+    ctx.entrada.AbreTrecho(ctx.arquivo_trabalho, 0, meio);
+    LeTrecho(ctx.entrada, primeira);
+    fio.join();
+    if (erro) std::rethrow_exception(erro);
+    Junta(primeira, segunda);
 }
 
 // The length of the file's first line without its leading and trailing blanks; read again, since the
@@ -133,88 +383,37 @@ bool PreLeitura(ContextoValidacao& ctx) {
         return false;
     }
 
-    const bool com_85_86 = ctx.geracao == Geracao::G4;
-    const bool com_77 = ctx.geracao == Geracao::G3 || ctx.geracao == Geracao::G4;
-    std::vector<std::string> datas_inventario;
-    std::unordered_set<std::string> datas_conhecidas;
-    std::size_t comprimento_primeira = 0;
-    std::size_t registros50 = 0;
-    std::size_t registros60m = 0;
-    std::size_t registros70 = 0;
-    ctx.soma_arquivo.Inicia(ctx.arquivo_trabalho);
-    ctx.entrada.Abre(ctx.arquivo_trabalho);
-    while (!ctx.entrada.Fim()) {
-        const LinhaLida linha = ctx.entrada.Proxima();
-        if (ctx.total_linhas == 0) comprimento_primeira = linha.comprimento;
-        ++ctx.total_linhas;
-        const std::string_view tipo = linha.inicio.substr(0, std::min<std::size_t>(linha.inicio.size(), 2));
-        const char subtipo = linha.inicio.size() > 2 ? Maiuscula(linha.inicio[2]) : ' ';
-        switch (CodigoDoTipo(tipo)) {
-        case 50:
-            ctx.existe_50a54 = true;
-            ++registros50;
-            break;
-        case 51:
-        case 53:
-        case 54:
-            ctx.existe_50a54 = true;
-            break;
-        case 60:
-            if (subtipo == 'M') ++registros60m;
-            if (g1) {
-                // The oldest layout loads no 60A records; the flag tells of a type-60 line of any sub-type.
-                ctx.existe_60a = true;
-            } else if (subtipo == 'A') {
-                // The analytic records of a day follow one another, and only the first one is entered.
-                if (!ctx.existe_60a || linha.inicio.substr(3, 28) != ctx.registro60a.Campo(4, 28))
-                    Carrega(ctx, linha.inicio, ctx.registro60a, Carrega60A);
-                ctx.existe_60a = true;
-            }
-            break;
-        case 70:
-            ++registros70;
-            break;
-        case 71:
-            ctx.existe_71 = true;
-            break;
-        case 74: {
-            if (g1) break;
-            Registro r;
-            r.Preenche(linha.inicio);
-            std::string data(r.Campo(3, 8));
-            if (datas_conhecidas.insert(data).second) datas_inventario.push_back(std::move(data));
-            break;
-        }
-        case 75:
-            Carrega(ctx, linha.inicio, ctx.registro75, Carrega75);
-            break;
-        case 77:
-            if (!com_77) break;
-            ctx.existe_77 = true;
-            Carrega(ctx, linha.inicio, ctx.registro77, Carrega77);
-            break;
-        case 85:
-            if (com_85_86) Carrega(ctx, linha.inicio, ctx.registro85, Carrega85);
-            break;
-        case 86:
-            if (com_85_86) Carrega(ctx, linha.inicio, ctx.registro86, Carrega86);
-            break;
-        case 88:
-            if (g1 || !IguaisSemCaixa(linha.inicio.substr(2, 3), "ECF")) break;
-            ctx.existe_88ecf = true;
-            ctx.registro88.PreenchePrefixo(linha.inicio, 85);
-            Carrega88(ctx);
-            break;
-        default:
-            break;
-        }
+    LeituraTrecho leitura(ctx.geracao, ctx.indices);
+    std::error_code erro_tamanho;
+    const std::uint64_t tamanho = std::filesystem::file_size(ctx.arquivo_trabalho, erro_tamanho);
+    const std::uint64_t meio = !erro_tamanho && tamanho >= ctx.ambiente.pre_leitura_dividida_desde
+                                   ? InicioSegundaMetade(ctx.arquivo_trabalho, tamanho)
+                                   : 0;
+    if (meio > 0) {
+        LeMetades(ctx, leitura, meio);
+    } else {
+        ctx.entrada.Abre(ctx.arquivo_trabalho);
+        LeTrecho(ctx.entrada, leitura);
     }
+    ctx.total_linhas = leitura.linhas;
+    ctx.existe_50a54 = ctx.existe_50a54 || leitura.existe_50a54;
+    ctx.existe_60a = ctx.existe_60a || leitura.existe_60a;
+    ctx.existe_71 = ctx.existe_71 || leitura.existe_71;
+    ctx.existe_77 = ctx.existe_77 || leitura.existe_77;
+    ctx.existe_88ecf = ctx.existe_88ecf || leitura.existe_88ecf;
+    if (leitura.cargas_60a > 0) ctx.registro60a = leitura.registro60a;
+    if (leitura.com_75) ctx.registro75 = leitura.registro75;
+    if (leitura.existe_77) ctx.registro77 = leitura.registro77;
+    if (leitura.com_85) ctx.registro85 = leitura.registro85;
+    if (leitura.com_86) ctx.registro86 = leitura.registro86;
+    if (leitura.existe_88ecf) ctx.registro88 = leitura.registro88;
 
-    if (!(g1 ? FimPreLeituraG1 : FimPreLeitura)(ctx, comprimento_primeira)) return false;
+    if (!(g1 ? FimPreLeituraG1 : FimPreLeitura)(ctx, leitura.comprimento_primeira)) return false;
 
-    ReservaRepetidos(ctx.indices, registros50, registros60m, ctx.existe_71 ? registros70 : 0);
+    ReservaRepetidos(ctx.indices, leitura.registros50, leitura.registros60m,
+                     ctx.existe_71 ? leitura.registros70 : 0);
     ctx.dados.inventarios.clear();
-    for (auto& data : datas_inventario)
+    for (auto& data : leitura.datas_inventario)
         ctx.dados.inventarios.push_back({std::move(data), 0, 0.0});
     return true;
 }

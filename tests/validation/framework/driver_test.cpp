@@ -296,6 +296,53 @@ TEST(SomaControle, SumsPastTwoToThe53AsADoubleDoes) {
     EXPECT_EQ(SomaControle(pasta.Grava("grande.bin", conteudo)), esperado);
 }
 
+// Past 2^53 a stretch is summed on integers that round as the doubles do: from sums in several binades and
+// either sign, near their edges and across them, with integers of every size and sign, in parts of awkward
+// sizes, the sum is the one of the doubles added one by one.
+TEST(SomaControle, PastTwoToThe53TheSumRoundsAsTheDoublesDo) {
+    constexpr double k2a53 = 9007199254740992.0;
+    std::uint64_t semente = 12345;
+    const auto aleatorio = [&] {
+        semente = semente * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<std::uint32_t>(semente >> 32);
+    };
+    struct Dados {
+        const char* nome;
+        std::uint32_t (*valor)(std::uint32_t);
+    };
+    const Dados dados[] = {
+        {"any", [](std::uint32_t a) { return a; }},
+        {"large", [](std::uint32_t a) { return 0x7FFFFF00u | (a & 0xFF); }},
+        {"negative", [](std::uint32_t a) { return 0x80000000u | (a & 0xFFFF); }},
+        {"odd small", [](std::uint32_t a) { return (a & 0xF) | 1u; }},
+    };
+    for (const double inicio :
+         {k2a53 - 1e12, k2a53, k2a53 + 2, 2 * k2a53 - 6e13, 2 * k2a53, 3 * k2a53 + 4, 256 * k2a53 + 512,
+          511 * k2a53, 512 * k2a53, -k2a53, -2 * k2a53 + 6e13, -5 * k2a53 - 8, 4e18})
+        for (const Dados& d : dados) {
+            SCOPED_TRACE(std::to_string(inicio) + " " + d.nome);
+            std::string conteudo(1u << 20, '\0');
+            for (std::size_t i = 0; i < conteudo.size(); i += 4) {
+                const std::uint32_t v = d.valor(aleatorio());
+                std::memcpy(conteudo.data() + i, &v, 4);
+            }
+            double esperado = inicio;
+            for (std::size_t i = 0; i < conteudo.size(); i += 4) {
+                std::int32_t v;
+                std::memcpy(&v, conteudo.data() + i, 4);
+                esperado += v;
+            }
+            AcumuladorSoma soma(inicio);
+            std::size_t posicao = 0;
+            for (std::size_t parte = 1; posicao < conteudo.size(); parte = parte * 7 % 300007 + 1) {
+                const std::size_t n = std::min(parte, conteudo.size() - posicao);
+                soma.Acrescenta(conteudo.data() + posicao, n);
+                posicao += n;
+            }
+            EXPECT_EQ(soma.Soma(), esperado);
+        }
+}
+
 TEST(ValidaArquivo, AcceptedFileGetsItsChecksum) {
     teste::ExecucaoValidacao v;
     const std::string conteudo = ComCRLF({Registro10(), Registro11(), Registro90(3)});

@@ -14,6 +14,7 @@
 #include "support/construtor_registro.h"
 #include "support/execucao_validacao.h"
 #include "support/pasta_temporaria.h"
+#include "validation/framework/validacao.h"
 #include "validation/records/linha_preparada.h"
 
 namespace quivelar {
@@ -136,6 +137,36 @@ TEST(EsteiraLinhas, GivesEveryLineInOrderAndAnEmptyOnePastTheEnd) {
         EXPECT_EQ(linhas.Proxima().comprimento, 0u);
         linhas.Fecha();
     }
+}
+
+// The checksum comes from the blocks the pass reads, and is the whole file's wherever the pass stops taking
+// lines, after the file was opened again from its start too. Lines of uneven lengths (blocks of the reader
+// and of the checksum out of step) with bytes that read as negative integers, over several blocks of the
+// reader.
+TEST(EsteiraLinhas, TheChecksumIsTheWholeFilesWhereverThePassStops) {
+    teste::PastaTemporaria pasta;
+    std::string conteudo;
+    for (int i = 0; conteudo.size() < 3 * LeitorLinhas::kTamanhoBloco + 77; ++i)
+        conteudo += std::string(static_cast<std::size_t>(i % 300), static_cast<char>(0x80 + i % 100)) +
+                    (i % 3 == 0 ? "\r\n" : "\r");
+    const auto caminho = pasta.Grava("linhas.txt", conteudo);
+    const double esperada = SomaControle(caminho);
+    ASSERT_LT(esperada, 0.0);
+    for (const bool paralela : {false, true})
+        for (const int paradas : {0, 1, 700, 100000}) {
+            SCOPED_TRACE(std::to_string(paradas) + (paralela ? " paralela" : ""));
+            IndicesValidacao indices;
+            EsteiraLinhas linhas;
+            linhas.Abre(caminho, Geracao::G4, indices, paralela);
+            for (int n = 0; n < 500 && !linhas.Fim(); ++n)
+                (void)linhas.Proxima();
+            linhas.Abre(caminho, Geracao::G4, indices, paralela);
+            for (int n = 0; n < paradas && !linhas.Fim(); ++n)
+                (void)linhas.Proxima();
+            EXPECT_EQ(linhas.SomaArquivo(), esperada);
+            EXPECT_TRUE(linhas.Fim());
+            linhas.Fecha();
+        }
 }
 
 } // namespace
