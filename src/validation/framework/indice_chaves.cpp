@@ -86,7 +86,16 @@ ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
     // end is blank-padded.
     const std::size_t palavras = (largura_ + 7) / 8;
     std::uint64_t h = InicioHash(largura_);
-    for (std::size_t i = 0; i < palavras; ++i) {
+    // The words that lie whole within both the width and the text: one load each, nothing to weigh.
+    const std::size_t inteiras = std::min(largura_, chave.size()) / 8;
+    for (std::size_t i = 0; i < inteiras; ++i) {
+        std::uint64_t w;
+        std::memcpy(&w, chave.data() + i * 8, sizeof w);
+        w = MaiusculasPalavra(w);
+        std::memcpy(bytes_.data() + i * 8, &w, sizeof w);
+        h = PassoHash(h, w);
+    }
+    for (std::size_t i = inteiras; i < palavras; ++i) {
         std::uint64_t w;
         const std::size_t inicio = i * 8;
         const std::size_t bytes = std::min<std::size_t>(8, largura_ - inicio);
