@@ -13,6 +13,8 @@ namespace quivelar::fuzz {
 void ExecutaValidacao(std::string_view entrada) {
     ProgramaIsolado programa;
     Sessao& sessao = programa.sessao;
+    // Inputs of a few lines or more are pre-read in two halves, as large files are.
+    sessao.pre_leitura_dividida_desde = 512;
     programa.DataDeReferenciaDoPeriodo(entrada);
     const auto arquivo = programa.pasta.Grava("arquivo.txt", entrada);
     if (!ArquivoEscolhidoLegivel(sessao.interacao, arquivo) || !ValidaArquivoTexto(sessao, arquivo)) return;

@@ -42,11 +42,15 @@ public:
     // The date the validations take for today, given to a command that checks an archived file; none: the
     // clock's.
     Relogio* data_referencia = nullptr;
+    // Files of at least this many bytes are pre-read in two halves (the fuzzing lowers it, so that small
+    // inputs take that way too).
+    std::uint64_t pre_leitura_dividida_desde = AmbienteValidacao::kPreLeituraDividida;
 
     [[nodiscard]] AmbienteValidacao Ambiente() {
         AmbienteValidacao ambiente{interacao,       relogio,     progresso,
                                    pastas.programa, pastas.temp, static_cast<std::uint8_t>(relatorio.tipo)};
         ambiente.data_referencia = data_referencia;
+        ambiente.pre_leitura_dividida_desde = pre_leitura_dividida_desde;
         return ambiente;
     }
 };
