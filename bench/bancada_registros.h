@@ -81,29 +81,29 @@ public:
         ctx_.total_linhas = static_cast<std::int32_t>(linhas.size());
         for (const std::string* l : DoTipo("75")) {
             ctx_.registro75.Preenche(*l);
-            Carrega75(ctx_);
+            Carrega75(ctx_.geracao, ctx_.indices, ctx_.registro75, ctx_.total_linhas);
         }
         for (const std::string* l : DoTipo("77")) {
             ctx_.existe_77 = true;
             ctx_.registro77.Preenche(*l);
-            Carrega77(ctx_);
+            Carrega77(ctx_.geracao, ctx_.indices, ctx_.registro77, ctx_.total_linhas);
         }
         for (const std::string* l : DoTipo("85")) {
             ctx_.registro85.Preenche(*l);
-            Carrega85(ctx_);
+            Carrega85(ctx_.geracao, ctx_.indices, ctx_.registro85, ctx_.total_linhas);
         }
         for (const std::string* l : DoTipo("86")) {
             ctx_.registro86.Preenche(*l);
-            Carrega86(ctx_);
+            Carrega86(ctx_.geracao, ctx_.indices, ctx_.registro86, ctx_.total_linhas);
         }
         for (const std::string* l : DoTipo("88")) {
             ctx_.existe_88ecf = true;
             ctx_.registro88.PreenchePrefixo(*l, 85);
-            Carrega88(ctx_);
+            Carrega88(ctx_.geracao, ctx_.indices, ctx_.registro88, ctx_.total_linhas);
         }
         for (const std::string* l : DoTipo("60A")) {
             ctx_.registro60a.Preenche(*l);
-            Carrega60A(ctx_);
+            Carrega60A(ctx_.geracao, ctx_.indices, ctx_.registro60a, ctx_.total_linhas);
         }
         for (const std::string* l : DoTipo("50")) {
             Poe(*l);

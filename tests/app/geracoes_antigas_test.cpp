@@ -108,9 +108,8 @@ TEST(GeracoesAntigas, ACode3FileOf2004IsCountedInColumn19AndItsReportsReopen) {
 
 TEST(GeracoesAntigas, AGeneratedCode1FileIsCountedInColumn16AndItsReportsReopen) {
     Programa a;
-    std::string texto;
-    gerador::GeraArquivo({.linhas = 500, .semente = 3, .inicio = 200209, .meses = 4, .geracao = 1},
-                         [&](std::string_view pedaco) { texto.append(pedaco); });
+    const std::string texto =
+        gerador::GeraTexto({.linhas = 500, .semente = 3, .inicio = 200209, .meses = 4, .geracao = 1});
     RelogioReferencia fim_do_periodo({2002, 12, 31});
     a.sessao.data_referencia = &fim_do_periodo;
     ASSERT_TRUE(ValidaArquivoTexto(a.sessao, a.pasta.Grava("antigo.txt", texto)));

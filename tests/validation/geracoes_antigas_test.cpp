@@ -30,15 +30,12 @@ constexpr Antigo kG2de2002{2, '2', 200206, Geracao::G2, {2002, 12, 31}};
 constexpr Antigo kG3{3, '2', 200411, Geracao::G3, {2004, 12, 31}};
 
 std::string Gera(const Antigo& a) {
-    gerador::Opcoes opcoes{.linhas = 600,
-                           .semente = 5,
-                           .inicio = a.inicio,
-                           .meses = 1,
-                           .geracao = a.geracao,
-                           .convenio = a.convenio};
-    std::string texto;
-    gerador::GeraArquivo(opcoes, [&](std::string_view pedaco) { texto.append(pedaco); });
-    return texto;
+    return gerador::GeraTexto({.linhas = 600,
+                               .semente = 5,
+                               .inicio = a.inicio,
+                               .meses = 1,
+                               .geracao = a.geracao,
+                               .convenio = a.convenio});
 }
 
 // The record type as the tests name it: type 60 with its sub-type.

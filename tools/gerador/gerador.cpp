@@ -42,4 +42,10 @@ void GeraArquivo(const Opcoes& opcoes, const Destino& destino) {
     EscreveArquivo(plano, emissor);
 }
 
+std::string GeraTexto(const Opcoes& opcoes) {
+    std::string texto;
+    GeraArquivo(opcoes, [&](std::string_view pedaco) { texto.append(pedaco); });
+    return texto;
+}
+
 } // namespace quivelar::gerador

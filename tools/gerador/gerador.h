@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace quivelar::gerador {
@@ -62,5 +63,7 @@ using Destino = std::function<void(std::string_view)>;
 
 // Writes the whole file to `destino`. Throws std::invalid_argument for options out of range.
 void GeraArquivo(const Opcoes& opcoes, const Destino& destino);
+// The whole file as one text.
+[[nodiscard]] std::string GeraTexto(const Opcoes& opcoes);
 
 } // namespace quivelar::gerador

@@ -23,14 +23,7 @@ namespace {
 
 std::string Gera(std::int64_t linhas, std::uint64_t semente, double falhas = 0,
                  Perfil perfil = Perfil::PADRAO) {
-    Opcoes opcoes;
-    opcoes.linhas = linhas;
-    opcoes.semente = semente;
-    opcoes.falhas = falhas;
-    opcoes.perfil = perfil;
-    std::string texto;
-    GeraArquivo(opcoes, [&](std::string_view pedaco) { texto.append(pedaco); });
-    return texto;
+    return GeraTexto({.linhas = linhas, .semente = semente, .falhas = falhas, .perfil = perfil});
 }
 
 // The lines of a text whose every line ends in CR LF.
@@ -211,9 +204,8 @@ TEST(Gerador, CadaPerfilTemASuaMistura) {
 // A cash register's number has three digits: a period of few days and many master records still numbers
 // every register from 001 to 999, each day of sales with one to nine analytic records.
 TEST(Gerador, CaixasNumeradosEmTresAlgarismosComUmANoveAnaliticosPorDia) {
-    std::string texto;
-    GeraArquivo({.linhas = 420000, .semente = 4, .inicio = 202502, .meses = 1, .perfil = Perfil::VAREJO},
-                [&](std::string_view pedaco) { texto.append(pedaco); });
+    const std::string texto =
+        GeraTexto({.linhas = 420000, .semente = 4, .inicio = 202502, .meses = 1, .perfil = Perfil::VAREJO});
     std::map<std::string_view, int> analiticos; // by serial number and date
     std::set<std::string_view> numeros;
     for (const auto l : Linhas(texto)) {
@@ -535,8 +527,7 @@ TEST(GeradorValidador, ArquivosDasGeracoesAntigasSaoAceitosPelaSuaGeracao) {
                                 .perfil = perfil,
                                 .geracao = c.geracao,
                                 .convenio = c.convenio};
-            std::string texto;
-            GeraArquivo(opcoes, [&](std::string_view pedaco) { texto.append(pedaco); });
+            const std::string texto = GeraTexto(opcoes);
             const std::string caso = std::to_string(c.geracao) + c.convenio + " " + std::to_string(c.inicio) +
                                      " " + std::string(nome);
             EXPECT_EQ(texto[123], c.convenio) << caso;

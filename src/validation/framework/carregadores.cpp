@@ -54,24 +54,4 @@ void Carrega88(Geracao geracao, IndicesValidacao& indices, const Registro& r, st
     InsereChave(indices.indice88n, ChaveNotaEcf(colunas)).carga = 1;
 }
 
-// In a run, the record loaded is the last line the pre-read has counted.
-void Carrega60A(ContextoValidacao& ctx) {
-    Carrega60A(ctx.geracao, ctx.indices, ctx.registro60a, ctx.total_linhas);
-}
-void Carrega75(ContextoValidacao& ctx) {
-    Carrega75(ctx.geracao, ctx.indices, ctx.registro75, ctx.total_linhas);
-}
-void Carrega77(ContextoValidacao& ctx) {
-    Carrega77(ctx.geracao, ctx.indices, ctx.registro77, ctx.total_linhas);
-}
-void Carrega85(ContextoValidacao& ctx) {
-    Carrega85(ctx.geracao, ctx.indices, ctx.registro85, ctx.total_linhas);
-}
-void Carrega86(ContextoValidacao& ctx) {
-    Carrega86(ctx.geracao, ctx.indices, ctx.registro86, ctx.total_linhas);
-}
-void Carrega88(ContextoValidacao& ctx) {
-    Carrega88(ctx.geracao, ctx.indices, ctx.registro88, ctx.total_linhas);
-}
-
 } // namespace quivelar

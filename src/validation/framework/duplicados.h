@@ -26,12 +26,5 @@ void Carrega77(Geracao geracao, IndicesValidacao& indices, const Registro& r, st
 void Carrega85(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
 void Carrega86(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
 void Carrega88(Geracao geracao, IndicesValidacao& indices, const Registro& r, std::int32_t linha);
-// The same for the record in the run's buffer of its type, from the last line the pre-read counted.
-void Carrega60A(ContextoValidacao& ctx);
-void Carrega75(ContextoValidacao& ctx);
-void Carrega77(ContextoValidacao& ctx);
-void Carrega85(ContextoValidacao& ctx);
-void Carrega86(ContextoValidacao& ctx);
-void Carrega88(ContextoValidacao& ctx);
 
 } // namespace quivelar

@@ -22,14 +22,7 @@ namespace {
 
 std::string Gerado(std::int64_t linhas, std::uint64_t semente, double falhas,
                    gerador::Perfil perfil = gerador::Perfil::PADRAO) {
-    gerador::Opcoes opcoes;
-    opcoes.linhas = linhas;
-    opcoes.semente = semente;
-    opcoes.falhas = falhas;
-    opcoes.perfil = perfil;
-    std::string arquivo;
-    gerador::GeraArquivo(opcoes, [&](std::string_view pedaco) { arquivo.append(pedaco); });
-    return arquivo;
+    return gerador::GeraTexto({.linhas = linhas, .semente = semente, .falhas = falhas, .perfil = perfil});
 }
 
 std::string Conteudo(const std::filesystem::path& caminho) {

@@ -24,21 +24,6 @@ namespace {
 
 constexpr std::uint64_t kNunca = std::numeric_limits<std::uint64_t>::max();
 
-std::string Gerado(std::int64_t linhas, std::uint64_t semente, double falhas, gerador::Perfil perfil,
-                   int geracao, int inicio, int meses) {
-    gerador::Opcoes opcoes;
-    opcoes.linhas = linhas;
-    opcoes.semente = semente;
-    opcoes.falhas = falhas;
-    opcoes.perfil = perfil;
-    opcoes.geracao = geracao;
-    opcoes.inicio = inicio;
-    opcoes.meses = meses;
-    std::string arquivo;
-    gerador::GeraArquivo(opcoes, [&](std::string_view pedaco) { arquivo.append(pedaco); });
-    return arquivo;
-}
-
 std::string Texto(const Produto75& p) {
     return std::string(p.inicio_validade.Texto()) + std::string(p.fim_validade.Texto());
 }
@@ -150,7 +135,13 @@ TEST(PreLeitura, TwoHalvesGiveWhatTheWholeFileGives) {
     for (const Caso& c : casos)
         for (const std::uint64_t semente : {1U, 20260101U}) {
             SCOPED_TRACE(std::string(c.nome) + ", semente " + std::to_string(semente));
-            const std::string arquivo = Gerado(6000, semente, 0.05, c.perfil, c.geracao, c.inicio, c.meses);
+            const std::string arquivo = gerador::GeraTexto({.linhas = 6000,
+                                                            .semente = semente,
+                                                            .falhas = 0.05,
+                                                            .inicio = c.inicio,
+                                                            .meses = c.meses,
+                                                            .perfil = c.perfil,
+                                                            .geracao = c.geracao});
             const std::string inteira = PreLe(arquivo, c.validador, kNunca);
             EXPECT_NE(inteira.find(" linha "), std::string::npos) << "records were loaded";
             EXPECT_EQ(PreLe(arquivo, c.validador, 0), inteira);

@@ -292,7 +292,7 @@ TEST(ConfereProduto54, TheProductMustBeARecord75AndIsMarkedUsed) {
 
     RegraTeste t;
     t.ctx.registro75.Preenche(Produto75Valido("p1").Texto());
-    Carrega75(t.ctx);
+    Carrega75(t.ctx.geracao, t.ctx.indices, t.ctx.registro75, t.ctx.total_linhas);
     t.Julga(Item(), {});
     t.ctx.registro54 = *t.ctx.linha_atual;
     ConfereProduto54(t.ctx);

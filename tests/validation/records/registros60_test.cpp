@@ -419,7 +419,7 @@ TEST(Registros60, AMonthlySummaryNeedsItsProduct) {
     // The product found is marked used.
     RegraTeste t;
     t.ctx.registro75.Preenche(teste::Produto75Valido().Texto());
-    Carrega75(t.ctx);
+    Carrega75(t.ctx.geracao, t.ctx.indices, t.ctx.registro75, t.ctx.total_linhas);
     t.Le(Mestre());
     t.Julga(Resumo(), {ValidaRegistro60R, Confere60RCom75});
     EXPECT_TRUE(t.ctx.indices.armazem75.Usado(1));

@@ -329,7 +329,7 @@ TEST(Confere75NaoUsado, OlderGenerations) {
         RegraTeste t(geracao, inicio, fim, codigo);
         const std::string produto = ConstrutorRegistro(Produto75Valido()).Em(3, inicio).Em(11, fim);
         t.ctx.registro75.Preenche(produto);
-        Carrega75(t.ctx);
+        Carrega75(t.ctx.geracao, t.ctx.indices, t.ctx.registro75, t.ctx.total_linhas);
         t.Julga(produto, {});
         Confere75NaoUsado(t.ctx, Confere75Usado(t.ctx));
         return t.Achados();

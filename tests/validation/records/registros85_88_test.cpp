@@ -49,7 +49,7 @@ std::vector<AchadoRegra> Com(std::vector<AchadoRegra> achados, std::string_view 
 std::vector<AchadoRegra> Julga86(const std::string& exportacao, const std::string& remessa) {
     RegraTeste t;
     t.ctx.registro85.Preenche(exportacao);
-    Carrega85(t.ctx);
+    Carrega85(t.ctx.geracao, t.ctx.indices, t.ctx.registro85, t.ctx.total_linhas);
     return t.Julga(remessa, {ValidaRegistro86}).Achados();
 }
 
@@ -205,7 +205,7 @@ TEST(Confere85Com86, ByPeriodExportKindAndShipments) {
         const std::string exportacao = Exportacao85Valida(natureza);
         if (com_86) {
             t.ctx.registro86.Preenche(teste::Remessa86De(exportacao).Texto());
-            Carrega86(t.ctx);
+            Carrega86(t.ctx.geracao, t.ctx.indices, t.ctx.registro86, t.ctx.total_linhas);
         }
         return t.Julga(exportacao, {Confere85Com86}).Achados();
     };
