@@ -6,7 +6,6 @@
 #include "base/cp1252.h"
 #include "validation/framework/acumulacao.h"
 #include "validation/framework/etapas.h"
-#include "validation/framework/numero.h"
 #include "validation/records/linha_preparada.h"
 #include "validation/records/regras.h"
 
@@ -27,7 +26,7 @@ struct Campo {
 // The columns of a type-54 item that the order check reads besides its key; the oldest layout has a
 // three-digit CFOP.
 struct Colunas54 {
-    Campo cfop, item, documento;
+    Campo cfop, documento;
 };
 
 // The number of an invoice record, which its order warning names as the document; the oldest layout has it
@@ -70,8 +69,8 @@ std::string LinhaAnterior(const ContextoValidacao& ctx) {
 // items from 991 on may repeat). The oldest layout also checks the order of the items. Then the item is
 // matched with its invoice and, for a normal invoice, added to the sums.
 void Confere54(ContextoValidacao& ctx) {
-    static constexpr Colunas54 kColunas{{28, 4}, {35, 3}, {22, 6}};
-    static constexpr Colunas54 kColunasG1{{30, 3}, {33, 3}, {24, 6}};
+    static constexpr Colunas54 kColunas{{28, 4}, {22, 6}};
+    static constexpr Colunas54 kColunasG1{{30, 3}, {24, 6}};
     const bool g1 = ctx.geracao == Geracao::G1;
     const Colunas54& c = g1 ? kColunasG1 : kColunas;
     const Registro& r = *ctx.linha_atual;
@@ -82,7 +81,7 @@ void Confere54(ContextoValidacao& ctx) {
         ctx.GravaCritica(Status::ADVERTENCIA, "", 3, 35, "Registro tipo 54" + std::string(kForaDeOrdem));
     const std::string_view cfop = Texto(r, c.cfop);
     const std::string_view cfop_anterior(ctx.cfop_anterior_54.data(), cfop.size());
-    const auto item = LeInteiro(Texto(r, c.item));
+    const auto item = Preparada<Item54Preparado>(ctx).lido.numero_item;
     if (chave == ctx.chave_ordem_anterior && IguaisSemCaixa(cfop, cfop_anterior) && item && *item < 991)
         ctx.GravaCritica(Status::REJEICAO, Texto(r, c.documento), 3, 35,
                          std::string(k54Repetido) + LinhaAnterior(ctx) + "'.");

@@ -55,7 +55,7 @@ void ConfereRegistro54(ContextoValidacao& ctx) {
     // The charges of the invoice (991 to 999) need only its model; the other items its model and rate.
     const std::string_view modelo = r.Campo(17, 2);
     const std::string_view aliquota = r.Campo(123, 4);
-    const bool encargo = ItemDeEncargo(c.item.De(r));
+    const bool encargo = ItemDeEncargo(Preparada<Item54Preparado>(ctx).lido.numero_item);
     bool aliquota_diverge = false;
     const RegistroArmazem<Nota50>* ultima = nullptr;
     for (const auto& [numero, registro] : Cadeia(indices.armazem50, primeira)) {

@@ -56,18 +56,13 @@ const Colunas54& Colunas54De(Geracao geracao) {
     return geracao == Geracao::G1 ? kColunasG1 : kColunas;
 }
 
-bool ItemDeEncargo(std::string_view item) {
-    const auto numero = LeInteiro(item);
-    return numero && *numero >= 991 && *numero <= 999;
-}
-
 Item54Lido::Item54Lido(const ContextoCampos& campos, const Registro& r)
     : geracao(campos.geracao), c(Colunas54De(geracao)),
       s_serie(geracao == Geracao::G1 ? 0 : ValidaSerie(c.serie.De(r))), formatos(Formatos(r, c.quantidade)),
       n_item(ValidaNumero(c.item.De(r))),
       i_produto(geracao == Geracao::G1 ? ValidaInicio(c.produto.De(r))
                                        : ValidaInicio(c.produto.De(r), kInicioTexto)),
-      produto_branco(SoBrancos(c.produto.De(r))) {}
+      produto_branco(SoBrancos(c.produto.De(r))), numero_item(LeInteiro(c.item.De(r))) {}
 
 namespace {
 

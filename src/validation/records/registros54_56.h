@@ -3,6 +3,8 @@
 // item records share. The rules themselves are in regras.h.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "validation/fields/contexto_campos.h"
@@ -18,8 +20,11 @@ struct Colunas54 {
 };
 [[nodiscard]] const Colunas54& Colunas54De(Geracao geracao);
 
-// An item number of 991 to 999 (freight, insurance and other charges of the invoice) names no product.
-[[nodiscard]] bool ItemDeEncargo(std::string_view item);
+// An item number (as `LeInteiro` reads it) of 991 to 999, freight, insurance and other charges of the
+// invoice, names no product.
+[[nodiscard]] constexpr bool ItemDeEncargo(std::optional<std::int64_t> numero) {
+    return numero && *numero >= 991 && *numero <= 999;
+}
 
 // The results of the field checks of a record 54: values only (the columns are the layout's constant table).
 struct Item54Lido {
@@ -32,6 +37,8 @@ struct Item54Lido {
     int n_item;          // `ValidaNumero`
     int i_produto;       // `ValidaInicio`
     bool produto_branco; // the product code all blank
+    // The item number as `LeInteiro` reads it.
+    std::optional<std::int64_t> numero_item;
 };
 
 // Step 4 of record 54 and step 2 of record 56 in the newer layouts: the item number (`ValidaNumero` in

@@ -58,6 +58,24 @@ TEST(LeitorLinhas, KeepsOnlyTheFirst126ColumnsOfALongLine) {
     EXPECT_EQ(linhas[0].second, 200u);
 }
 
+TEST(LeitorLinhas, ACarriageReturnWithinARecordsWidthEndsTheLineThere) {
+    // A carriage return after 126 columns, and another one earlier, at every column of the line.
+    teste::PastaTemporaria pasta;
+    for (std::size_t coluna = 0; coluna < 126; ++coluna) {
+        std::string linha(126, 'x');
+        linha[coluna] = '\r';
+        const auto linhas = Linhas(pasta, linha + "\r\nz");
+        ASSERT_EQ(linhas.size(), 3u) << coluna;
+        EXPECT_EQ(linhas[0].second, coluna);
+        EXPECT_EQ(linhas[1].second, 125 - coluna);
+        EXPECT_EQ(linhas[2].first, "z");
+    }
+    const auto linhas = Linhas(pasta, std::string(126, 'x') + "\r\n" + std::string(126, 'y') + "\r");
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0], std::make_pair(std::string(126, 'x'), std::size_t{126}));
+    EXPECT_EQ(linhas[1], std::make_pair(std::string(126, 'y'), std::size_t{126}));
+}
+
 TEST(LeitorLinhas, LineEndSplitAcrossReadBlocks) {
     // Put the CR as the last byte of the first block read and the LF first in the next, and a line that spans
     // the boundary.
