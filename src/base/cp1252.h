@@ -7,10 +7,13 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace quivelar {
 
@@ -131,10 +134,19 @@ constexpr bool IguaisSemCaixa(std::string_view a, std::string_view b) {
 }
 
 // Text order, as std::string_view::compare gives it (bytes as unsigned), without a library call: for the
-// short fields the rules compare on every record. Negative, zero or positive.
+// short fields the rules compare on every record (dates eight characters at once, as big-endian words).
+// Negative, zero or positive.
 constexpr int ComparaTexto(std::string_view a, std::string_view b) {
     const std::size_t n = a.size() < b.size() ? a.size() : b.size();
-    for (std::size_t i = 0; i < n; ++i)
+    std::size_t i = 0;
+    if (std::endian::native == std::endian::little && !std::is_constant_evaluated())
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a.data() + i, sizeof x);
+            std::memcpy(&y, b.data() + i, sizeof y);
+            if (x != y) return __builtin_bswap64(x) < __builtin_bswap64(y) ? -1 : 1;
+        }
+    for (; i < n; ++i)
         if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]) ? -1 : 1;
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }

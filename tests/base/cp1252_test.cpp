@@ -29,8 +29,28 @@ TEST(Cp1252, UnmappableAndMalformedInputDoNotFail) {
 namespace quivelar {
 
 TEST(Cp1252, ComparaTextoOrdersAsStringView) {
-    const std::string_view textos[] = {"",    "9",   "990", "99",   "991", "9900",
-                                       " 99", "abc", "ABC", "\xE9", "\x7F"};
+    // Short fields, and dates and longer texts that differ in their first eight bytes, after them, or by a
+    // byte above 0x7F.
+    const std::string_view textos[] = {"",
+                                       "9",
+                                       "990",
+                                       "99",
+                                       "991",
+                                       "9900",
+                                       " 99",
+                                       "abc",
+                                       "ABC",
+                                       "\xE9",
+                                       "\x7F",
+                                       "20260131",
+                                       "20260201",
+                                       "20251231",
+                                       "2026013",
+                                       "202601311",
+                                       "202601310",
+                                       "2026\3510131",
+                                       "20260131abcdefgh",
+                                       "20260131abcdefgi"};
     const auto sinal = [](int n) { return (n > 0) - (n < 0); };
     for (const std::string_view a : textos)
         for (const std::string_view b : textos)

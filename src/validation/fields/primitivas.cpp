@@ -1,5 +1,6 @@
 #include "validation/fields/primitivas.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -16,13 +17,13 @@ constexpr bool SoBrancos(std::string_view texto) {
     return texto.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// True when `c` occurs in `conjunto`, letters without regard to case.
+// True when `c` occurs in `conjunto`, letters without regard to case. The sets are a few characters long:
+// a loop, not a library search.
 constexpr bool Pertence(char c, std::string_view conjunto) {
-    if (conjunto.find(c) != std::string_view::npos) return true;
     const char maiuscula = Maiuscula(c);
-    const char outra =
-        maiuscula != c ? maiuscula : static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return outra != c && conjunto.find(outra) != std::string_view::npos;
+    for (const char x : conjunto)
+        if (Maiuscula(x) == maiuscula) return true;
+    return false;
 }
 
 // Windows-1252 capitals: the ASCII letters, the accented small letters à-þ (but ÷) and š, œ, ž, ÿ.
@@ -139,8 +140,8 @@ int ValidaUF(const ContextoCampos& contexto, std::string_view uf) {
 
 int ValidaData(const ContextoCampos& contexto, std::string_view data) {
     if (!EhData(data)) return 4;
-    if (data < contexto.data_inicial) return 3;
-    return data <= contexto.data_final ? 1 : 2;
+    if (ComparaTexto(data, contexto.data_inicial) < 0) return 3;
+    return ComparaTexto(data, contexto.data_final) <= 0 ? 1 : 2;
 }
 
 int ValidaDataRetroativa(const ContextoCampos& contexto, std::string_view data) {
@@ -152,7 +153,7 @@ int ValidaDataRetroativa(const ContextoCampos& contexto, std::string_view data) 
 int ValidaSerie(std::string_view serie) {
     const std::string_view aparada = SemBrancos(serie);
     if (aparada.empty()) return 0;
-    if (aparada.find_first_not_of('0') == std::string_view::npos) return 1;
+    if (std::all_of(aparada.begin(), aparada.end(), [](char c) { return c == '0'; })) return 1;
     if (IguaisSemCaixa(aparada, "UN")) return 2;
     if (!Pertence(serie.front(), kInicioTexto)) return 3;
     return TemCaracterInvalido(serie) ? 3 : 0;

@@ -14,7 +14,7 @@ void ConfereNumeroItem(const Registro& r, Campo item, Campo produto, int n_item,
         if (ComparaTexto(numero, "990") <= 0 && produto_branco)
             achados.Rejeita(
                 produto, "Código do Produto ou Serviço não foi informado, o preenchimento é obrigatório."_cp);
-        if (conteudo_invalido && numero >= "994" && numero <= "996")
+        if (conteudo_invalido && ComparaTexto(numero, "994") >= 0 && ComparaTexto(numero, "996") <= 0)
             achados.Rejeita(item, Junta({kRotulo, numero, "') com conteúdo inválido."_cp}));
         break;
     case 2:
