@@ -207,8 +207,7 @@ ParcelaValores ParcelaDe(Geracao geracao, const Registro& cabecalho, const Regis
 void AcumulaValores(ContextoValidacao& ctx) {
     const ParcelaValores& p = ctx.preparada->parcela;
     if (p.grupo == 0 || (p.so_nota_normal && Maiuscula(ctx.situacao_nota50) != 'N')) return;
-    auto& totais = ctx.dados.totais_registro_mes;
-    if (totais.TemMes(p.mes)) totais.SomaDocumento(p.grupo, p.direcao, p.mes, p.contabil, p.base, p.icms);
+    ctx.dados.totais_registro_mes.SomaDocumento(p.grupo, p.direcao, p.mes, p.contabil, p.base, p.icms);
 }
 
 void AcumulaInventario(ContextoValidacao& ctx) {

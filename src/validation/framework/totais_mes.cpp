@@ -11,6 +11,12 @@ bool EhMes(int mes) {
     return mes >= 0 && mes % 100 >= 1 && mes % 100 <= 12;
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void CelulaForaDaTabela(int tipo, int grupo, int direcao, int mes) {
+    throw std::out_of_range("month table cell outside the table: kind " + std::to_string(tipo) + ", group " +
+                            std::to_string(grupo) + ", direction " + std::to_string(direcao) + ", month " +
+                            std::to_string(mes));
+}
+
 } // namespace
 
 void TotaisRegistroMes::Aloca(int mes_inicial, int mes_final) {
@@ -35,16 +41,13 @@ void TotaisRegistroMes::Esvazia() {
 
 std::size_t TotaisRegistroMes::Indice(int tipo, int grupo, int direcao, int mes) const {
     const bool dentro = tipo >= 1 && tipo <= kTiposValor && grupo >= 1 && grupo <= kGruposRegistro &&
-                        direcao >= 1 && direcao <= kDirecoes && TemMes(mes);
+                        direcao >= 1 && direcao <= kDirecoes;
     const auto m = static_cast<std::size_t>(MesCorrido(mes) - corrido_inicial_);
     const std::size_t indice = ((m * kTiposValor + static_cast<std::size_t>(tipo - 1)) * kGruposRegistro +
                                 static_cast<std::size_t>(grupo - 1)) *
                                    kDirecoes +
                                static_cast<std::size_t>(direcao - 1);
-    if (!dentro || indice >= celulas_.size())
-        throw std::out_of_range("month table cell outside the table: kind " + std::to_string(tipo) +
-                                ", group " + std::to_string(grupo) + ", direction " +
-                                std::to_string(direcao) + ", month " + std::to_string(mes));
+    if (!dentro || indice >= celulas_.size()) CelulaForaDaTabela(tipo, grupo, direcao, mes);
     return indice;
 }
 

@@ -36,6 +36,8 @@ public:
 
 private:
     [[nodiscard]] static int MesCorrido(int mes) { return (mes / 100) * 12 + (mes % 100) - 1; }
+    // The cell of a month TemMes accepts; throws std::out_of_range for a kind, group or direction outside the
+    // table.
     [[nodiscard]] std::size_t Indice(int tipo, int grupo, int direcao, int mes) const;
     int mes_inicial_ = 1;
     int mes_final_ = 0;
