@@ -23,7 +23,7 @@ namespace quivelar {
 
 // `ValidaInicio` of the run's generation (G1 has no leading set).
 [[nodiscard]] inline int ValidaInicio(const ContextoValidacao& ctx, std::string_view campo,
-                                      std::string_view conjunto) {
+                                      const ConjuntoCaracteres& conjunto) {
     return ctx.geracao == Geracao::G1 ? ValidaInicio(campo) : ValidaInicio(campo, conjunto);
 }
 

@@ -17,15 +17,6 @@ constexpr bool SoBrancos(std::string_view texto) {
     return texto.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// True when `c` occurs in `conjunto`, letters without regard to case. The sets are a few characters long:
-// a loop, not a library search.
-constexpr bool Pertence(char c, std::string_view conjunto) {
-    const char maiuscula = Maiuscula(c);
-    for (const char x : conjunto)
-        if (Maiuscula(x) == maiuscula) return true;
-    return false;
-}
-
 // Windows-1252 capitals: the ASCII letters, the accented small letters à-þ (but ÷) and š, œ, ž, ÿ.
 constexpr unsigned char Maiuscula1252(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
@@ -111,10 +102,10 @@ int ValidaValor(std::string_view campo) {
     return campo.size() - primeiro >= 10 ? 9 : 1; // above 999999999
 }
 
-int ValidaInicio(std::string_view campo, std::string_view conjunto) {
+int ValidaInicio(std::string_view campo, const ConjuntoCaracteres& conjunto) {
     const int inicio = ValidaInicio(campo);
     if (inicio != 1) return inicio;
-    return Pertence(campo.front(), conjunto) ? 1 : 4;
+    return conjunto.Contem(campo.front()) ? 1 : 4;
 }
 
 int ValidaInicio(std::string_view campo) {
@@ -155,7 +146,7 @@ int ValidaSerie(std::string_view serie) {
     if (aparada.empty()) return 0;
     if (std::all_of(aparada.begin(), aparada.end(), [](char c) { return c == '0'; })) return 1;
     if (IguaisSemCaixa(aparada, "UN")) return 2;
-    if (!Pertence(serie.front(), kInicioTexto)) return 3;
+    if (!kInicioTexto.Contem(serie.front())) return 3;
     return TemCaracterInvalido(serie) ? 3 : 0;
 }
 

@@ -6,6 +6,7 @@
 // Record rules call the forms of campos.h, which read the run's header and generation from the context.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "base/cp1252.h"
@@ -14,14 +15,33 @@
 
 namespace quivelar {
 
+// A set of characters, letters in either case, told by one lookup: the leading character of most text fields
+// of every record is judged against one.
+class ConjuntoCaracteres {
+public:
+    // `caracteres`: the members; a letter stands for its capital and small forms.
+    explicit constexpr ConjuntoCaracteres(std::string_view caracteres) {
+        for (const char c : caracteres) {
+            const char maiuscula = Maiuscula(c);
+            membros_[static_cast<unsigned char>(maiuscula)] = true;
+            if (maiuscula >= 'A' && maiuscula <= 'Z')
+                membros_[static_cast<unsigned char>(maiuscula - 'A' + 'a')] = true;
+        }
+    }
+    [[nodiscard]] constexpr bool Contem(char c) const { return membros_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> membros_{};
+};
+
 // Leading characters of text fields (names, municipality, IE, UF, descriptions).
-inline constexpr std::string_view kInicioTexto = "0123456789BCEU";
+inline constexpr ConjuntoCaracteres kInicioTexto{"0123456789BCEU"};
 // Leading character of a series in records 70, 76 and 77.
-inline constexpr std::string_view kInicioSerie = "BCU";
+inline constexpr ConjuntoCaracteres kInicioSerie{"BCU"};
 // Leading character of a sub-series in records 76 and 77.
-inline constexpr std::string_view kInicioSubserie = "123456789";
+inline constexpr ConjuntoCaracteres kInicioSubserie{"123456789"};
 // Type of revenue in records 76 and 77.
-inline constexpr std::string_view kTiposReceita = "12";
+inline constexpr ConjuntoCaracteres kTiposReceita{"12"};
 
 // A list of codes of one width, stored as one text.
 struct ListaCodigos {
@@ -57,7 +77,7 @@ inline constexpr std::string_view kCaracteresInvalidos =
 
 // Judges the first character: 1 in the set; 2 blank, the rest not all blank; 3 all blank (an empty text too);
 // 4 not in the set.
-[[nodiscard]] int ValidaInicio(std::string_view campo, std::string_view conjunto);
+[[nodiscard]] int ValidaInicio(std::string_view campo, const ConjuntoCaracteres& conjunto);
 // The oldest generation's form, without a set: 3 all blank, 2 a leading blank, 1 otherwise.
 [[nodiscard]] int ValidaInicio(std::string_view campo);
 

@@ -51,7 +51,7 @@ TEST_F(BytesQuaisquer, CadaResultadoEstaNoContrato) {
         EXPECT_TRUE(std::set<int>({1, 3}).count(ValidaDigitos(campo)));
         EXPECT_TRUE(std::set<int>({1, 2, 3}).count(ValidaNumero(campo)));
         EXPECT_TRUE(std::set<int>({1, 2, 3, 9}).count(ValidaValor(campo)));
-        EXPECT_TRUE(std::set<int>({1, 2, 3, 4}).count(ValidaInicio(campo, Texto())));
+        EXPECT_TRUE(std::set<int>({1, 2, 3, 4}).count(ValidaInicio(campo, ConjuntoCaracteres(Texto()))));
         EXPECT_TRUE(std::set<int>({1, 2, 3}).count(ValidaInicio(campo)));
         for (const ListaCodigos& lista : {kAntecipacao53, kTiposConhecimento85, kRelacionamento86})
             EXPECT_TRUE(std::set<int>({1, 2, 4}).count(ValidaCodigo(campo, lista)));

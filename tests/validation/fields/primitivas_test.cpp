@@ -58,7 +58,7 @@ TEST(ValidaValor, LimiteDeDezMilhoes) {
 TEST(ValidaInicio, JulgaSoOPrimeiroCaracter) {
     struct CasoConjunto {
         std::string_view campo;
-        std::string_view conjunto;
+        const ConjuntoCaracteres& conjunto;
         int esperado;
     };
     for (const auto& [campo, conjunto, esperado] : std::vector<CasoConjunto>{
@@ -76,7 +76,7 @@ TEST(ValidaInicio, JulgaSoOPrimeiroCaracter) {
              {"3", kTiposReceita, 4},
              {"2", kTiposReceita, 1},
          })
-        EXPECT_EQ(ValidaInicio(campo, conjunto), esperado) << '"' << campo << "\" em " << conjunto;
+        EXPECT_EQ(ValidaInicio(campo, conjunto), esperado) << '"' << campo << '"';
 }
 
 TEST(ValidaInicio, FormaSemConjuntoNuncaDa4) {
