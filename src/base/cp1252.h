@@ -151,6 +151,21 @@ constexpr int ComparaTexto(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
+// True when the text is all blank (an empty text too): eight characters at a time, for the blank fillers
+// that close many records.
+constexpr bool SoBrancos(std::string_view s) {
+    std::size_t i = 0;
+    if (!std::is_constant_evaluated())
+        for (; i + 8 <= s.size(); i += 8) {
+            std::uint64_t palavra;
+            std::memcpy(&palavra, s.data() + i, sizeof palavra);
+            if (palavra != 0x2020202020202020ULL) return false;
+        }
+    for (; i < s.size(); ++i)
+        if (s[i] != ' ') return false;
+    return true;
+}
+
 // The text without trailing blanks (a fixed-width field read back without its padding).
 constexpr std::string_view SemBrancosFinais(std::string_view s) {
     while (!s.empty() && s.back() == ' ')

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace quivelar {
 
 TEST(Cp1252, LiteralIsConvertedAtCompileTime) {
@@ -55,6 +57,22 @@ TEST(Cp1252, ComparaTextoOrdersAsStringView) {
     for (const std::string_view a : textos)
         for (const std::string_view b : textos)
             EXPECT_EQ(sinal(ComparaTexto(a, b)), sinal(a.compare(b))) << "'" << a << "' '" << b << "'";
+}
+
+} // namespace quivelar
+
+namespace quivelar {
+
+TEST(Cp1252, SoBrancosLooksAtEveryCharacter) {
+    EXPECT_TRUE(SoBrancos(""));
+    for (std::size_t tamanho : {1u, 7u, 8u, 9u, 16u, 79u}) {
+        EXPECT_TRUE(SoBrancos(std::string(tamanho, ' '))) << tamanho;
+        for (std::size_t i = 0; i < tamanho; ++i) {
+            std::string texto(tamanho, ' ');
+            texto[i] = '\t';
+            EXPECT_FALSE(SoBrancos(texto)) << tamanho << " " << i;
+        }
+    }
 }
 
 } // namespace quivelar

@@ -13,10 +13,6 @@ namespace quivelar {
 
 namespace {
 
-constexpr bool SoBrancos(std::string_view texto) {
-    return texto.find_first_not_of(' ') == std::string_view::npos;
-}
-
 // Windows-1252 capitals: the ASCII letters, the accented small letters à-þ (but ÷) and š, œ, ž, ÿ.
 constexpr unsigned char Maiuscula1252(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))

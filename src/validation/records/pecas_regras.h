@@ -60,11 +60,6 @@ private:
     std::string_view documento_;
 };
 
-// True when the field is all blank (an empty field too).
-[[nodiscard]] constexpr bool SoBrancos(std::string_view campo) {
-    return campo.find_first_not_of(' ') == std::string_view::npos;
-}
-
 // The pieces of a message, one after the other.
 [[nodiscard]] inline std::string Junta(std::initializer_list<std::string_view> partes) {
     std::size_t tamanho = 0;
