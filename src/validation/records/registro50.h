@@ -44,8 +44,9 @@ struct Nota50Lida {
     [[nodiscard]] bool IEDoInformante(const Registro& cabecalho) const;
 };
 
-// Judges the CFOP of a normal document whose date lies in the period and whose amounts are all digits: the
-// transport, state and code findings, then its document and amounts added to the CFOP totals of its group.
+// Judges the CFOP of a normal document whose date lies in the period and whose valor total, base and ICMS are
+// all digits (`vt`, `bc` and `ic` not 3): the transport, state and code findings, then its document and
+// amounts added to the CFOP totals of its group.
 void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& nota, Achados& achados);
 
 } // namespace quivelar::registro50

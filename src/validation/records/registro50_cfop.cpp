@@ -3,6 +3,7 @@
 // and a code of a valid group takes the document into the CFOP totals.
 #include <string>
 
+#include "base/algarismos.h"
 #include "base/cp1252.h"
 #include "validation/framework/mensagens.h"
 #include "validation/framework/numero.h"
@@ -66,15 +67,15 @@ void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     if ((n.u_uf == 1 || n.u_uf == 2 || n.u_uf == 3) && n.u_uf != ambito)
         achados.Adverte(inicio, fim, Junta({"CFOP ('", cfop, regras::TextoAmbito(n.u_uf), n.uf, "')."}));
 
+    // A document judged here has a date and all-digit amounts (their field checks passed): they are read
+    // without checking again.
     const auto codigo = LeInteiro(cfop);
-    const auto mes = LeInteiro(n.data.substr(0, 6));
-    const auto valor_total = LeInteiro(n.valor_total);
-    const auto base = LeInteiro(n.base);
-    const auto icms = LeInteiro(n.icms);
-    if (!codigo || !mes || !valor_total || !base || !icms) return;
-    ctx.dados.totais_cfop.SomaDocumento(grupo > 4 ? 2 : 1, static_cast<int>(*codigo), static_cast<int>(*mes),
-                                        static_cast<double>(*valor_total) / 100,
-                                        static_cast<double>(*base) / 100, static_cast<double>(*icms) / 100);
+    if (!codigo) return;
+    const auto mes = ValorAlgarismos(n.data.substr(0, 6));
+    ctx.dados.totais_cfop.SomaDocumento(grupo > 4 ? 2 : 1, static_cast<int>(*codigo), static_cast<int>(mes),
+                                        static_cast<double>(ValorAlgarismos(n.valor_total)) / 100,
+                                        static_cast<double>(ValorAlgarismos(n.base)) / 100,
+                                        static_cast<double>(ValorAlgarismos(n.icms)) / 100);
 }
 
 } // namespace quivelar::registro50
