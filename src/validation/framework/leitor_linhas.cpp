@@ -7,29 +7,7 @@
 namespace quivelar {
 
 namespace {
-
 constexpr std::size_t kLargura = kColunasRegistro;
-
-// Where the line that starts at `inicio` ends: its carriage return, or null when none of the `disponivel`
-// characters is one. A line of a record's width, the usual line, is told by eight 16-byte comparisons
-// (the last one overlapping the one before) instead of a search.
-const char* RetornoDaLinha(const char* inicio, std::size_t disponivel) {
-    using Bloco = char __attribute__((vector_size(16)));
-    static_assert(kLargura >= sizeof(Bloco));
-    if (disponivel > kLargura && inicio[kLargura] == '\r') {
-        Bloco retornos{};
-        for (std::size_t i = 0; i < kLargura; i += sizeof(Bloco)) {
-            Bloco bloco;
-            std::memcpy(&bloco, inicio + std::min(i, kLargura - sizeof(Bloco)), sizeof bloco);
-            retornos |= bloco == '\r';
-        }
-        std::uint64_t metades[2];
-        std::memcpy(metades, &retornos, sizeof metades);
-        if ((metades[0] | metades[1]) == 0) return inicio + kLargura;
-    }
-    return static_cast<const char*>(std::memchr(inicio, '\r', disponivel));
-}
-
 } // namespace
 
 void LeitorLinhas::Abre(const std::filesystem::path& caminho, bool soma) {
@@ -69,16 +47,12 @@ double LeitorLinhas::SomaArquivo() {
     return soma_.Soma();
 }
 
-bool LeitorLinhas::Fim() {
-    return pos_ >= fim_ && !Recarrega();
-}
-
-LinhaLida LeitorLinhas::Proxima() {
-    // Usual case: the whole line and its carriage return are in the buffer; the view points into it.
+LinhaLida LeitorLinhas::ProximaIncomum() {
+    // The whole line and its carriage return are in the buffer: the view points into it.
     if (pos_ < fim_) {
         const char* inicio = buffer_.get() + pos_;
         const std::size_t disponivel = fim_ - pos_;
-        if (const char* cr = RetornoDaLinha(inicio, disponivel)) {
+        if (const auto* cr = static_cast<const char*>(std::memchr(inicio, '\r', disponivel))) {
             const auto comprimento = static_cast<std::size_t>(cr - inicio);
             const std::string_view linha(inicio, std::min(comprimento, kLargura));
             pos_ += comprimento + 1;

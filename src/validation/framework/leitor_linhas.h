@@ -5,9 +5,11 @@
 // core's cache when its lines are cut and, for the main pass, summed into the file's checksum.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,11 +43,19 @@ public:
     void Fecha();
 
     // True when no further line remains. A file that ends right after a line end has no line after it.
-    [[nodiscard]] bool Fim();
+    [[nodiscard]] bool Fim() { return pos_ >= fim_ && !Recarrega(); }
 
     // Reads the next line; the caller has made sure that Fim() is false. The view is valid until the next
-    // call.
-    [[nodiscard]] LinhaLida Proxima();
+    // call. Inline for the usual line, a record's width and its CR LF whole in the buffer.
+    [[nodiscard]] LinhaLida Proxima() {
+        const char* inicio = buffer_.get() + pos_;
+        if (fim_ - pos_ > kColunasRegistro + 1 && inicio[kColunasRegistro] == '\r' &&
+            inicio[kColunasRegistro + 1] == '\n' && SemRetorno(inicio)) {
+            pos_ += kColunasRegistro + 2;
+            return {{inicio, kColunasRegistro}, kColunasRegistro};
+        }
+        return ProximaIncomum();
+    }
 
     // The checksum of the whole file opened with `soma`: the part not read yet is read for it, and no line
     // remains. Throws ErroSistema.
@@ -53,6 +63,23 @@ public:
 
 private:
     bool Recarrega();
+    LinhaLida ProximaIncomum();
+
+    // True when none of a record's width of characters at `p` is a carriage return: eight 16-byte
+    // comparisons, the last one overlapping the one before.
+    static bool SemRetorno(const char* p) {
+        using Bloco = char __attribute__((vector_size(16)));
+        static_assert(kColunasRegistro >= sizeof(Bloco));
+        Bloco retornos{};
+        for (std::size_t i = 0; i < kColunasRegistro; i += sizeof(Bloco)) {
+            Bloco bloco;
+            std::memcpy(&bloco, p + std::min(i, kColunasRegistro - sizeof(Bloco)), sizeof bloco);
+            retornos |= bloco == '\r';
+        }
+        std::uint64_t metades[2];
+        std::memcpy(metades, &retornos, sizeof metades);
+        return (metades[0] | metades[1]) == 0;
+    }
 
     ArquivoEntrada arquivo_;
     std::unique_ptr<char[]> buffer_; // the block being read

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace quivelar {
@@ -24,7 +25,12 @@ public:
 
     // The first 126 characters of `linha`, blank-padded on the right.
     void Preenche(std::string_view linha) {
-        const std::size_t n = std::min<std::size_t>(linha.size(), kColunasRegistro);
+        // Usual case: a whole record, copied with a size the compiler knows.
+        if (linha.size() >= kColunasRegistro) {
+            std::memcpy(colunas_.data(), linha.data(), kColunasRegistro);
+            return;
+        }
+        const std::size_t n = linha.size();
         std::copy_n(linha.data(), n, colunas_.data());
         std::fill(colunas_.begin() + static_cast<std::ptrdiff_t>(n), colunas_.end(), ' ');
     }
