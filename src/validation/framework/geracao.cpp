@@ -50,19 +50,20 @@ constexpr std::array<Coluna, 14> kColunasG1 = {{{"10", 1},
                                                 {"88", 14},
                                                 {"90", 15}}};
 
-// Columns by the two digits of the type, 0 for a type the generation does not know.
+// Columns by the two digits of the type, `total` for a type the generation does not know.
 template <std::size_t N>
-constexpr std::array<unsigned char, 100> TabelaPorDigitos(const std::array<Coluna, N>& lista) {
+constexpr std::array<unsigned char, 100> TabelaPorDigitos(const std::array<Coluna, N>& lista, int total) {
     std::array<unsigned char, 100> tabela{};
+    tabela.fill(static_cast<unsigned char>(total));
     for (const auto& c : lista)
         tabela[static_cast<std::size_t>((c.tipo[0] - '0') * 10 + (c.tipo[1] - '0'))] =
             static_cast<unsigned char>(c.coluna);
     return tabela;
 }
 
-constexpr auto kTabelaG4 = TabelaPorDigitos(kColunasG4);
-constexpr auto kTabelaG3 = TabelaPorDigitos(kColunasG3);
-constexpr auto kTabelaG1 = TabelaPorDigitos(kColunasG1);
+constexpr auto kTabelaG4 = TabelaPorDigitos(kColunasG4, 21);
+constexpr auto kTabelaG3 = TabelaPorDigitos(kColunasG3, 19);
+constexpr auto kTabelaG1 = TabelaPorDigitos(kColunasG1, 16);
 
 } // namespace
 
@@ -79,13 +80,15 @@ int ColunaTotal(Geracao geracao) {
     return 21;
 }
 
+const std::array<unsigned char, 100>& ColunasPorCodigo(Geracao geracao) {
+    return geracao == Geracao::G1 ? kTabelaG1 : geracao == Geracao::G4 ? kTabelaG4 : kTabelaG3;
+}
+
 int ColunaContagem(Geracao geracao, std::string_view tipo) {
     // Known record types are two digits, so no case folding is needed here.
-    const int total = ColunaTotal(geracao);
-    if (tipo.size() != 2 || tipo[0] < '0' || tipo[0] > '9' || tipo[1] < '0' || tipo[1] > '9') return total;
-    const auto indice = static_cast<std::size_t>((tipo[0] - '0') * 10 + (tipo[1] - '0'));
-    const auto& tabela = geracao == Geracao::G1 ? kTabelaG1 : geracao == Geracao::G4 ? kTabelaG4 : kTabelaG3;
-    return tabela[indice] != 0 ? tabela[indice] : total;
+    if (tipo.size() != 2 || tipo[0] < '0' || tipo[0] > '9' || tipo[1] < '0' || tipo[1] > '9')
+        return ColunaTotal(geracao);
+    return ColunasPorCodigo(geracao)[static_cast<std::size_t>((tipo[0] - '0') * 10 + (tipo[1] - '0'))];
 }
 
 int ColunaTotalDoArquivo(char codigo_convenio, std::string_view data_inicial) {
