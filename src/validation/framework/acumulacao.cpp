@@ -113,13 +113,12 @@ ParcelaValores ParcelaDocumento(Geracao geracao, const Registro& r, const Docume
 // A type-54 item: valor contábil and ICMS of an ordinary item (numbered before 990) are computed from the
 // product value, IPI, discount, base and rate; the items from 990 on (freight, insurance, other expenses) add
 // their amount only.
-ParcelaValores Parcela54(Geracao geracao, const Registro& cabecalho, const Registro& r) {
+ParcelaValores Parcela54(Geracao geracao, std::optional<std::int64_t> mes, const Registro& r) {
     const Colunas54& c = geracao == Geracao::G1 ? kItem54G1 : kItem54;
     const auto produto = LeInteiro(r.Campo(63, 12));
     const auto desconto = LeInteiro(r.Campo(75, 12));
     const auto base = LeInteiro(r.Campo(87, 12));
     const auto direcao = Direcao(geracao, Texto(r, c.cfop));
-    const auto mes = MesDe(cabecalho.Campo(108, 8));
     if (!LeInteiro(Texto(r, c.item)) || !produto || !desconto || !base || !direcao || !mes) return {};
 
     std::int64_t contabil = *desconto;
@@ -183,11 +182,16 @@ template <std::size_t N> const Documento* Busca(const std::array<Documento, N>& 
 
 } // namespace
 
-ParcelaValores ParcelaDe(Geracao geracao, const Registro& cabecalho, const Registro& r, int tipo) {
+std::optional<std::int64_t> MesDosItens(const Registro& cabecalho) {
+    return MesDe(cabecalho.Campo(108, 8));
+}
+
+ParcelaValores ParcelaDe(Geracao geracao, std::optional<std::int64_t> mes_itens, const Registro& r,
+                         int tipo) {
     const bool g1 = geracao == Geracao::G1;
     switch (tipo) {
     case 54:
-        return Parcela54(geracao, cabecalho, r);
+        return Parcela54(geracao, mes_itens, r);
     case 60:
         switch (Maiuscula(r.Coluna(3))) {
         case 'A':

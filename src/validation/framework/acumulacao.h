@@ -4,6 +4,9 @@
 // (`ParcelaDe`, on the reading stage); the order check adds it, in file order.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "validation/framework/contexto.h"
 
 namespace quivelar {
@@ -17,12 +20,15 @@ struct ParcelaValores {
     bool so_nota_normal = false; // a type-54 item: adds only when its invoice is a normal one
 };
 
+// The month (AAAAMM) the type-54 items add to: the first month of the period of the type-10 record
+// `cabecalho`; empty when its Data Inicial does not read as a number.
+[[nodiscard]] std::optional<std::int64_t> MesDosItens(const Registro& cabecalho);
+
 // What record `r`, of the two-digit type `tipo`, adds under the layout of `geracao` (50, 51, 53, 54, 60A,
 // 60R, 61, 70 and 76 add): nothing unless its situation calls for it, every field it reads reads as a number
-// and its month is a possible month. The month of a type-54 item is the first month of the period of
-// `cabecalho`.
-[[nodiscard]] ParcelaValores ParcelaDe(Geracao geracao, const Registro& cabecalho, const Registro& r,
-                                       int tipo);
+// and its month is a possible month. A type-54 item adds to `mes_itens` (`MesDosItens` of the run's header).
+[[nodiscard]] ParcelaValores ParcelaDe(Geracao geracao, std::optional<std::int64_t> mes_itens,
+                                       const Registro& r, int tipo);
 
 // Adds the current record's share, prepared by `ParcelaDe`, to the month sums when its month is in the
 // period. A type-54 item adds only when the invoice it was matched with is a normal one (`situacao_nota50`

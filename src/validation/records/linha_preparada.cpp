@@ -9,6 +9,7 @@ namespace quivelar {
 
 void PreparadorLinhas::DefineCabecalho(const Registro& cabecalho) {
     cabecalho_ = cabecalho;
+    mes_itens_ = MesDosItens(cabecalho);
 }
 
 void PreparadorLinhas::Prepara(LinhaPreparada& linha, std::string_view inicio, std::size_t comprimento) {
@@ -119,7 +120,7 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     default:
         break;
     }
-    linha.parcela = ParcelaDe(geracao_, cabecalho_, r, tipo);
+    linha.parcela = ParcelaDe(geracao_, mes_itens_, r, tipo);
     linha.ordem = ChaveOrdemDaLinha(geracao_, r, tipo);
 }
 

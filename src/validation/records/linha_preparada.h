@@ -86,6 +86,7 @@ private:
     Geracao geracao_;
     const IndicesValidacao& indices_;
     Registro cabecalho_;
+    std::optional<std::int64_t> mes_itens_; // MesDosItens(cabecalho_)
     // The invoice key of the last type-54 item and the columns it was made of, 3 to the end of its CFOP.
     std::optional<ChaveNormalizada> chave_item_;
     std::array<char, 32> colunas_item_{};
