@@ -129,14 +129,9 @@ public:
     // Shows a cancel message ("Atenção", OK).
     void Cancela(const std::vector<std::string>& linhas) { Avisa(ambiente.interacao, linhas); }
 
-    // `ColunaContagem` of the run's generation.
-    [[nodiscard]] int Coluna(std::string_view tipo) const {
-        const int codigo = CodigoDoTipo(tipo);
-        return codigo < 0 ? ColunaTotal(geracao) : colunas_[static_cast<std::size_t>(codigo)];
-    }
+    [[nodiscard]] int Coluna(std::string_view tipo) const { return ColunaContagem(geracao, tipo); }
 
 private:
-    const std::array<unsigned char, 100>& colunas_ = ColunasPorCodigo(geracao);
     // `UltimaCritica`: the line that received the latest finding and its status ('0' before any).
     std::int32_t ultima_critica_linha_ = 0;
     char ultima_critica_status_ = '0';

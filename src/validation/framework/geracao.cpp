@@ -1,5 +1,7 @@
 #include "validation/framework/geracao.h"
 
+#include "validation/framework/registro.h"
+
 #include <array>
 
 namespace quivelar {
@@ -80,15 +82,12 @@ int ColunaTotal(Geracao geracao) {
     return 21;
 }
 
-const std::array<unsigned char, 100>& ColunasPorCodigo(Geracao geracao) {
-    return geracao == Geracao::G1 ? kTabelaG1 : geracao == Geracao::G4 ? kTabelaG4 : kTabelaG3;
-}
-
 int ColunaContagem(Geracao geracao, std::string_view tipo) {
     // Known record types are two digits, so no case folding is needed here.
-    if (tipo.size() != 2 || tipo[0] < '0' || tipo[0] > '9' || tipo[1] < '0' || tipo[1] > '9')
-        return ColunaTotal(geracao);
-    return ColunasPorCodigo(geracao)[static_cast<std::size_t>((tipo[0] - '0') * 10 + (tipo[1] - '0'))];
+    const int codigo = CodigoDoTipo(tipo);
+    if (codigo < 0) return ColunaTotal(geracao);
+    const auto& tabela = geracao == Geracao::G1 ? kTabelaG1 : geracao == Geracao::G4 ? kTabelaG4 : kTabelaG3;
+    return tabela[static_cast<std::size_t>(codigo)];
 }
 
 int ColunaTotalDoArquivo(char codigo_convenio, std::string_view data_inicial) {

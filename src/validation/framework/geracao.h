@@ -2,7 +2,6 @@
 // serve them all; where a generation differs, the code asks this table.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 namespace quivelar {
@@ -19,8 +18,6 @@ inline constexpr int kColunasContagem = 21;
 // The count-table column (1-based) of a record type; the last column of the generation for a type it does
 // not know, the pseudo-types "99", "00" and a blank type included.
 [[nodiscard]] int ColunaContagem(Geracao geracao, std::string_view tipo);
-// The same by the type's two digits as a number (`CodigoDoTipo`, 0 to 99): one lookup for every line.
-[[nodiscard]] const std::array<unsigned char, 100>& ColunasPorCodigo(Geracao geracao);
 
 // The column that ends as the file's total: 21 (G4), 19 (G3, G2), 16 (G1).
 [[nodiscard]] int ColunaTotal(Geracao geracao);
