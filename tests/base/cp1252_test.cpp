@@ -59,10 +59,6 @@ TEST(Cp1252, ComparaTextoOrdersAsStringView) {
             EXPECT_EQ(sinal(ComparaTexto(a, b)), sinal(a.compare(b))) << "'" << a << "' '" << b << "'";
 }
 
-} // namespace quivelar
-
-namespace quivelar {
-
 TEST(Cp1252, SoBrancosLooksAtEveryCharacter) {
     EXPECT_TRUE(SoBrancos(""));
     for (std::size_t tamanho : {1u, 7u, 8u, 9u, 16u, 79u}) {
