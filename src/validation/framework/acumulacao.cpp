@@ -65,10 +65,18 @@ std::string_view Texto(const Registro& r, Campo c) {
     return r.Campo(c.coluna, c.largura);
 }
 
-// An amount in reais (the field holds cents); 0 for no field; empty when the field does not read as a number.
-std::optional<double> Montante(const Registro& r, Campo c) {
+// The readers of the amounts: any field, and a field known to be digits, read without checking them again.
+constexpr auto kLeInteiro = [](std::string_view campo) { return LeInteiro(campo); };
+constexpr auto kLeAlgarismos = [](std::string_view campo) {
+    return std::optional<std::int64_t>(static_cast<std::int64_t>(ValorAlgarismos(campo)));
+};
+
+// An amount in reais (the field holds cents) as `le` reads it; 0 for no field; empty when the field does not
+// read as a number.
+template <class Le = decltype(kLeInteiro)>
+std::optional<double> Montante(const Registro& r, Campo c, Le le = kLeInteiro) {
     if (c.largura == 0) return 0.0;
-    const auto centavos = LeInteiro(Texto(r, c));
+    const auto centavos = le(Texto(r, c));
     if (!centavos) return std::nullopt;
     return static_cast<double>(*centavos) / 100.0;
 }
@@ -96,13 +104,15 @@ ParcelaValores Parcela(int grupo, int direcao, std::int64_t mes, double contabil
     return {grupo, direcao, static_cast<int>(mes), contabil, base, icms};
 }
 
-ParcelaValores ParcelaDocumento(Geracao geracao, const Registro& r, const Documento& d) {
+// A document whose amounts `le` reads.
+template <class Le = decltype(kLeInteiro)>
+ParcelaValores ParcelaDocumento(Geracao geracao, const Registro& r, const Documento& d, Le le = kLeInteiro) {
     if (d.coluna_situacao != 0 &&
         d.situacoes.find(Maiuscula(r.Coluna(d.coluna_situacao))) == std::string_view::npos)
         return {};
-    const auto contabil = Montante(r, d.contabil);
-    const auto base = Montante(r, d.base);
-    const auto icms = Montante(r, d.icms);
+    const auto contabil = Montante(r, d.contabil, le);
+    const auto base = Montante(r, d.base, le);
+    const auto icms = Montante(r, d.icms, le);
     const auto direcao =
         d.cfop.largura == 0 ? std::optional<int>(kSaidas) : Direcao(geracao, Texto(r, d.cfop));
     const auto mes = MesDe(r.Campo(d.coluna_data, 8));
@@ -110,22 +120,24 @@ ParcelaValores ParcelaDocumento(Geracao geracao, const Registro& r, const Docume
     return Parcela(d.grupo, *direcao, *mes, *contabil, *base, *icms);
 }
 
-// A type-54 item: valor contábil and ICMS of an ordinary item (numbered before 990) are computed from the
-// product value, IPI, discount, base and rate; the items from 990 on (freight, insurance, other expenses) add
-// their amount only.
-ParcelaValores Parcela54(Geracao geracao, std::optional<std::int64_t> mes, const Registro& r) {
+// A type-54 item numbered `numero_item`: valor contábil and ICMS of an ordinary item (numbered before 990)
+// are computed from the product value, IPI, discount, base and rate; the items from 990 on (freight,
+// insurance, other expenses) add their amount only. `le` reads the amounts.
+template <class Le>
+ParcelaValores Parcela54(Geracao geracao, std::optional<std::int64_t> mes, const Registro& r,
+                         std::optional<std::int64_t> numero_item, Le le) {
     const Colunas54& c = geracao == Geracao::G1 ? kItem54G1 : kItem54;
-    const auto produto = LeInteiro(r.Campo(63, 12));
-    const auto desconto = LeInteiro(r.Campo(75, 12));
-    const auto base = LeInteiro(r.Campo(87, 12));
+    const auto produto = le(r.Campo(63, 12));
+    const auto desconto = le(r.Campo(75, 12));
+    const auto base = le(r.Campo(87, 12));
     const auto direcao = Direcao(geracao, Texto(r, c.cfop));
-    if (!LeInteiro(Texto(r, c.item)) || !produto || !desconto || !base || !direcao || !mes) return {};
+    if (!numero_item || !produto || !desconto || !base || !direcao || !mes) return {};
 
     std::int64_t contabil = *desconto;
     double icms = 0;
     if (ComparaTexto(Texto(r, c.item), "990") < 0) {
-        const auto ipi = LeInteiro(r.Campo(111, 12));
-        const auto aliquota = LeInteiro(r.Campo(123, 4));
+        const auto ipi = le(r.Campo(111, 12));
+        const auto aliquota = le(r.Campo(123, 4));
         if (!ipi || !aliquota) return {};
         contabil = *produto + *ipi - *desconto;
         icms = static_cast<double>(*base * *aliquota / 10000) / 100.0;
@@ -191,7 +203,8 @@ ParcelaValores ParcelaDe(Geracao geracao, std::optional<std::int64_t> mes_itens,
     const bool g1 = geracao == Geracao::G1;
     switch (tipo) {
     case 54:
-        return Parcela54(geracao, mes_itens, r);
+        return Parcela54(geracao, mes_itens, r, LeInteiro(Texto(r, g1 ? kItem54G1.item : kItem54.item)),
+                         kLeInteiro);
     case 60:
         switch (Maiuscula(r.Coluna(3))) {
         case 'A':
@@ -206,6 +219,17 @@ ParcelaValores ParcelaDe(Geracao geracao, std::optional<std::int64_t> mes_itens,
     }
     const Documento* d = g1 ? Busca(kDocumentosG1, tipo) : Busca(kDocumentos, tipo);
     return d != nullptr ? ParcelaDocumento(geracao, r, *d) : ParcelaValores{};
+}
+
+ParcelaValores ParcelaNotaAlgarismos(Geracao geracao, const Registro& r) {
+    static_assert(kDocumentos[0].tipo == 50 && kDocumentosG1[0].tipo == 50);
+    return ParcelaDocumento(geracao, r, geracao == Geracao::G1 ? kDocumentosG1[0] : kDocumentos[0],
+                            kLeAlgarismos);
+}
+
+ParcelaValores ParcelaItemAlgarismos(Geracao geracao, std::optional<std::int64_t> mes_itens,
+                                     const Registro& r, std::optional<std::int64_t> numero_item) {
+    return Parcela54(geracao, mes_itens, r, numero_item, kLeAlgarismos);
 }
 
 void AcumulaValores(ContextoValidacao& ctx) {

@@ -30,6 +30,16 @@ struct ParcelaValores {
 [[nodiscard]] ParcelaValores ParcelaDe(Geracao geracao, std::optional<std::int64_t> mes_itens,
                                        const Registro& r, int tipo);
 
+// The same for a type-50 record whose valor total, base and ICMS its field checks found all digits
+// (`Nota50Lida`): they are read without being checked again.
+[[nodiscard]] ParcelaValores ParcelaNotaAlgarismos(Geracao geracao, const Registro& r);
+// The same for a type-54 item whose quantity and amounts, to the end of the record, are all digits, and whose
+// item number `LeInteiro` read as `numero_item`, as its field checks found (`Item54Lido`): the amounts are
+// read without being checked again.
+[[nodiscard]] ParcelaValores ParcelaItemAlgarismos(Geracao geracao, std::optional<std::int64_t> mes_itens,
+                                                   const Registro& r,
+                                                   std::optional<std::int64_t> numero_item);
+
 // Adds the current record's share, prepared by `ParcelaDe`, to the month sums when its month is in the
 // period. A type-54 item adds only when the invoice it was matched with is a normal one (`situacao_nota50`
 // "N").

@@ -120,8 +120,18 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
     default:
         break;
     }
-    linha.parcela = ParcelaDe(geracao_, mes_itens_, r, tipo);
+    linha.parcela = Parcela(linha, tipo);
     linha.ordem = ChaveOrdemDaLinha(geracao_, r, tipo);
+}
+
+ParcelaValores PreparadorLinhas::Parcela(const LinhaPreparada& linha, int tipo) const {
+    if (const auto* nota = std::get_if<registro50::Nota50Lida>(&linha.lida);
+        nota != nullptr && nota->vt != 3 && nota->bc != 3 && nota->ic != 3)
+        return ParcelaNotaAlgarismos(geracao_, linha.registro);
+    if (const auto* item = std::get_if<Item54Preparado>(&linha.lida);
+        item != nullptr && item->lido.formatos == 0)
+        return ParcelaItemAlgarismos(geracao_, mes_itens_, linha.registro, item->lido.numero_item);
+    return ParcelaDe(geracao_, mes_itens_, linha.registro, tipo);
 }
 
 const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c, const Registro& r) {

@@ -82,6 +82,9 @@ public:
 
 private:
     [[nodiscard]] const ChaveNormalizada& ChaveDoItem(const regras::Colunas54& c, const Registro& r);
+    // What the line adds to the month sums; the amounts of an invoice or an item that its field checks found
+    // all digits are read without checking them again.
+    [[nodiscard]] ParcelaValores Parcela(const LinhaPreparada& linha, int tipo) const;
 
     Geracao geracao_;
     const IndicesValidacao& indices_;

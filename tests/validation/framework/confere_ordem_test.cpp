@@ -286,6 +286,7 @@ TEST(AcumulaValores, DocumentsBySituationDirectionAndMonth) {
     t.Le(Documento50("20060110", "5102", 'n', "0000000030000"));
     t.Le(Documento50("20060111", "5102", 'S', "0000000040000")); // cancelled
     t.Le(Documento50("20060112", "5102", 'N', "00000000 0000")); // not a number
+    t.Le(Documento50("20060114", "5102", 'N', "   000050000 ")); // blanks around the digits: a number
     t.Le(Documento50("20060113", "51 2", 'N', "0000000050000")); // CFOP not a number
     t.Le(Documento50("20060301", "5102", 'N', "0000000060000")); // after the period
     t.Le(Documento50("20060215", "0400", 'N', "0000000070000")); // 400: an exit
@@ -325,7 +326,7 @@ TEST(AcumulaValores, DocumentsBySituationDirectionAndMonth) {
 
     EXPECT_EQ(Soma(t, 1, 2, 200511), (std::vector<double>{1, 123.45, 100, 17}));
     EXPECT_EQ(Soma(t, 1, 1, 200511), (std::vector<double>{1, 200, 100, 17}));
-    EXPECT_EQ(Soma(t, 1, 2, 200601), (std::vector<double>{1, 300, 100, 17}));
+    EXPECT_EQ(Soma(t, 1, 2, 200601), (std::vector<double>{2, 800, 200, 34}));
     EXPECT_EQ(Soma(t, 1, 2, 200602), (std::vector<double>{1, 700, 100, 17}));
     EXPECT_EQ(Soma(t, 9, 2, 200512), (std::vector<double>{1, 10, 5, 0.85}));
     EXPECT_EQ(Soma(t, 9, 1, 200512), (std::vector<double>{1, 20, 0, 0}));
@@ -354,11 +355,12 @@ TEST(AcumulaValores, ItemsOfNormalInvoicesInTheFirstMonth) {
     t.Le(item("991", "5102"));
     t.Le(item("002", "1102"));
     t.Le(ConstrutorRegistro(item("003", "1102")).Em(111, "00000000010A"));
+    t.Le(ConstrutorRegistro(item("005", "1102")).Em(63, "    10000   ")); // blanks around the digits
     t.ctx.situacao_nota50 = 'S';
     t.Le(item("004", "5102"));
     // 100 + 10 - 5 and the ICMS of 99.99 at 17% cut to the cent (16.9983); the freight item adds its 5.00.
     EXPECT_EQ(Soma(t, 4, 2, 200512), (std::vector<double>{2, 105 + 5, 2 * 99.99, 16.99}));
-    EXPECT_EQ(Soma(t, 4, 1, 200512), (std::vector<double>{1, 105, 99.99, 16.99}));
+    EXPECT_EQ(Soma(t, 4, 1, 200512), (std::vector<double>{2, 2 * 105, 2 * 99.99, 2 * 16.99}));
     EXPECT_EQ(Soma(t, 4, 2, 200601), (std::vector<double>{0, 0, 0, 0}));
 }
 
