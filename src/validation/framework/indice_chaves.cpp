@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "base/copia_curta.h"
 #include "base/cp1252.h"
@@ -69,16 +70,6 @@ std::size_t IndiceChaves::BytesOcupados() const {
     return slots_.Bytes() + entradas_.Bytes();
 }
 
-std::uint64_t IndiceChaves::Hash(std::size_t largura, const unsigned char* bytes) {
-    std::uint64_t h = InicioHash(largura);
-    for (std::size_t i = 0; i < (largura + 7) / 8; ++i) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes + i * 8, sizeof w);
-        h = PassoHash(h, w);
-    }
-    return Mistura(h);
-}
-
 ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
     : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)) {
     // A word at a time, zero-filled past the width: a word the text covers is read with one load (the last
@@ -140,29 +131,31 @@ bool IndiceChaves::MesmaChave(const unsigned char* entrada, const unsigned char*
 std::size_t IndiceChaves::Procura(const ChaveNormalizada& chave) const {
     const std::uint64_t* slots = Slots();
     if (chave.Largura() != largura_) throw std::invalid_argument("chave de outra largura");
-    const auto tag = static_cast<std::uint32_t>(chave.Hash());
-    for (std::size_t i = (chave.Hash() >> 32) & mascara_;; i = (i + 1) & mascara_) {
+    const std::uint64_t tag = Tag(chave.Hash());
+    for (std::size_t i = tag & mascara_;; i = (i + 1) & mascara_) {
         const std::uint64_t slot = slots[i];
         if (slot == 0) return i;
-        if (static_cast<std::uint32_t>(slot >> 32) == tag &&
-            MesmaChave(Entrada(static_cast<std::uint32_t>(slot) - 1), chave.Bytes()))
+        if (slot >> 32 == tag && MesmaChave(Entrada(static_cast<std::uint32_t>(slot) - 1), chave.Bytes()))
             return i;
     }
 }
 
 void IndiceChaves::Redimensiona(std::size_t capacidade) {
-    slots_ = RegiaoMemoria(capacidade * sizeof(std::uint64_t), true);
-    capacidade_ = capacidade;
+    // A slot's tag holds its key's place in a table of any size: the slots move as they are, without their
+    // keys.
+    const RegiaoMemoria antigos =
+        std::exchange(slots_, RegiaoMemoria(capacidade * sizeof(std::uint64_t), true));
+    const std::size_t antiga_capacidade = std::exchange(capacidade_, capacidade);
     mascara_ = capacidade - 1;
+    const auto* velhos = reinterpret_cast<const std::uint64_t*>(antigos.Dados());
     std::uint64_t* slots = Slots();
-    alignas(8) std::array<unsigned char, ChaveIndice::kLarguraMaxima> bytes{};
-    for (std::uint32_t n = 0; n < quantidade_; ++n) {
-        std::memcpy(bytes.data(), Entrada(n), largura_);
-        const std::uint64_t hash = Hash(largura_, bytes.data());
-        std::size_t i = (hash >> 32) & mascara_;
+    for (std::size_t j = 0; j < antiga_capacidade; ++j) {
+        const std::uint64_t slot = velhos[j];
+        if (slot == 0) continue;
+        std::size_t i = (slot >> 32) & mascara_;
         while (slots[i] != 0)
             i = (i + 1) & mascara_;
-        slots[i] = (hash << 32) | (n + 1);
+        slots[i] = slot;
     }
 }
 
@@ -178,12 +171,12 @@ std::int32_t BuscaChave(const IndiceChaves& indice, std::string_view chave) {
 
 void AntecipaChave(const IndiceChaves& indice, const ChaveNormalizada& chave) {
     if (indice.capacidade_ != 0)
-        __builtin_prefetch(indice.Slots() + ((chave.Hash() >> 32) & indice.mascara_));
+        __builtin_prefetch(indice.Slots() + (IndiceChaves::Tag(chave.Hash()) & indice.mascara_));
 }
 
 void AntecipaEntrada(const IndiceChaves& indice, const ChaveNormalizada& chave) {
     if (indice.capacidade_ == 0) return;
-    const std::uint64_t slot = indice.Slots()[(chave.Hash() >> 32) & indice.mascara_];
+    const std::uint64_t slot = indice.Slots()[IndiceChaves::Tag(chave.Hash()) & indice.mascara_];
     if (slot != 0) __builtin_prefetch(indice.Entrada(static_cast<std::uint32_t>(slot) - 1));
 }
 
@@ -208,7 +201,7 @@ InsercaoChave InsereChave(IndiceChaves& indice, const ChaveNormalizada& normaliz
     unsigned char* entrada = indice.Entrada(numero);
     std::memcpy(entrada, normalizada.Bytes(), indice.largura_);
     std::int32_t* carga = new (entrada + ArredondaA4(indice.largura_)) std::int32_t(0);
-    slot = (normalizada.Hash() << 32) | (numero + 1);
+    slot = (IndiceChaves::Tag(normalizada.Hash()) << 32) | (numero + 1);
     ++indice.quantidade_;
     return {false, *carga};
 }

@@ -122,7 +122,8 @@ private:
     friend void AntecipaChave(const IndiceChaves& indice, const ChaveNormalizada& chave);
     friend void AntecipaEntrada(const IndiceChaves& indice, const ChaveNormalizada& chave);
 
-    [[nodiscard]] static std::uint64_t Hash(std::size_t largura, const unsigned char* bytes);
+    // A key's tag: the high half of its hash. Its low bits are the key's first slot in a table of any size.
+    [[nodiscard]] static std::uint64_t Tag(std::uint64_t hash) { return hash >> 32; }
 
     [[nodiscard]] std::uint64_t* Slots() const { return reinterpret_cast<std::uint64_t*>(slots_.Dados()); }
     [[nodiscard]] unsigned char* Entrada(std::uint32_t numero) const {
@@ -138,7 +139,7 @@ private:
     std::size_t largura_;
     std::size_t passo_; // bytes per entry: the key and its payload
     std::size_t quantidade_ = 0;
-    // The slot table: 0 empty; else the hash's low half as a tag in the high half and entry number + 1.
+    // The slot table: 0 empty; else the key's tag in the high half and entry number + 1.
     RegiaoMemoria slots_;
     std::size_t capacidade_ = 0; // slots, a power of two
     std::size_t mascara_ = 0;

@@ -184,6 +184,7 @@ void LeTrecho(LeitorLinhas& entrada, LeituraTrecho& t, const std::stop_token& pa
 // `carga` makes of theirs.
 template <class Carga>
 void AcrescentaAusentes(IndiceChaves& destino, const IndiceChaves& origem, Carga carga) {
+    destino.Reserva(destino.Quantidade() + origem.Quantidade());
     origem.ParaCadaChave([&](std::string_view chave, std::int32_t carga_origem) {
         const InsercaoChave insercao = InsereChave(destino, chave);
         if (!insercao.presente) insercao.carga = carga(carga_origem);
@@ -212,6 +213,7 @@ void AcrescentaAusentes(IndiceChaves& destino, ArmazemRegistros<Campos>& armazem
         std::swap(armazem, armazem_origem);
         return;
     }
+    armazem.Reserva(static_cast<std::size_t>(armazem.Quantidade() + armazem_origem.Quantidade()));
     AcrescentaAusentes(destino, origem, [&](std::int32_t numero) {
         const RegistroArmazem<Campos>& r = armazem_origem.Le(numero);
         return GravaArmazem(armazem, r.campos, r.linha + deslocamento, 0);
