@@ -18,6 +18,7 @@ void LeitorLinhas::Abre(const std::filesystem::path& caminho, bool soma) {
 void LeitorLinhas::AbreTrecho(const std::filesystem::path& caminho, std::uint64_t inicio, std::uint64_t fim) {
     pos_ = fim_ = 0;
     restante_ = fim - inicio;
+    antes_ = inicio;
     somando_ = false;
     soma_ = AcumuladorSoma();
     arquivo_.Abre(caminho);
@@ -31,6 +32,7 @@ void LeitorLinhas::Fecha() {
 }
 
 bool LeitorLinhas::Recarrega() {
+    antes_ += fim_;
     pos_ = 0;
     fim_ = arquivo_.Aberto() && restante_ > 0
                ? arquivo_.Le(buffer_.get(),

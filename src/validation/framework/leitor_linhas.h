@@ -57,6 +57,9 @@ public:
         return ProximaIncomum();
     }
 
+    // Where in the file the next line starts (past the last line: where the stretch read ends).
+    [[nodiscard]] std::uint64_t Posicao() const { return antes_ + pos_; }
+
     // The checksum of the whole file opened with `soma`: the part not read yet is read for it, and no line
     // remains. Throws ErroSistema.
     [[nodiscard]] double SomaArquivo();
@@ -86,6 +89,7 @@ private:
     std::size_t pos_ = 0;
     std::size_t fim_ = 0;
     std::uint64_t restante_ = 0; // the bytes of the stretch opened not read into the buffer yet
+    std::uint64_t antes_ = 0;    // where in the file the buffer starts
     std::array<char, kColunasRegistro> inicio_{};
     bool somando_ = false;
     AcumuladorSoma soma_;

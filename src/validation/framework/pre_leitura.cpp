@@ -18,6 +18,7 @@
 #include "validation/framework/duplicados.h"
 #include "validation/framework/etapas.h"
 #include "validation/framework/mensagens.h"
+#include "validation/framework/trecho_compartilhado.h"
 
 namespace quivelar {
 
@@ -99,13 +100,19 @@ void Carrega(LeituraTrecho& t, std::string_view linha, Registro& buffer,
     carregador(t.geracao, t.indices, buffer, t.linhas);
 }
 
-// Pre-reads the lines `entrada` gives, until its end or until `parar` is requested.
-void LeTrecho(LeitorLinhas& entrada, LeituraTrecho& t, const std::stop_token& parar = {}) {
+// Pre-reads the lines `entrada` gives, until its end or until `parar` is requested; with `compartilhado`,
+// only the lines it grants.
+void LeTrecho(LeitorLinhas& entrada, LeituraTrecho& t, const std::stop_token& parar = {},
+              TrechoCompartilhado* compartilhado = nullptr) {
     const bool g1 = t.geracao == Geracao::G1;
     const bool com_85_86 = t.geracao == Geracao::G4;
     const bool com_77 = t.geracao == Geracao::G3 || t.geracao == Geracao::G4;
+    std::uint64_t reservado = compartilhado ? 0 : std::numeric_limits<std::uint64_t>::max();
     while (!entrada.Fim()) {
         if ((t.linhas & 0xFFF) == 0 && parar.stop_requested()) return;
+        if (entrada.Posicao() >= reservado &&
+            entrada.Posicao() >= (reservado = compartilhado->Reserva(entrada.Posicao())))
+            return;
         const LinhaLida linha = entrada.Proxima();
         if (t.linhas == 0) t.comprimento_primeira = linha.comprimento;
         ++t.linhas;
@@ -261,14 +268,13 @@ void Junta(LeituraTrecho& a, LeituraTrecho& b) {
     AcrescentaLinhasAusentes(d.indice88n, o.indice88n, 0); // its payloads are 1
 }
 
-// Where the second half of the file starts: the start of the line after the first line end at or past the
-// middle (after its line feed, if one follows). 0 when no line starts there, or when that cannot be read:
-// the whole file is then pre-read at once, which tells of the error.
-std::uint64_t InicioSegundaMetade(const std::filesystem::path& caminho, std::uint64_t tamanho) {
+// The start of the line after the first line end at or past `posicao` (after its line feed, if one follows)
+// in a file of `tamanho` bytes. 0 when no line starts there, or when that cannot be read.
+std::uint64_t InicioDeLinhaApos(const std::filesystem::path& caminho, std::uint64_t posicao,
+                                std::uint64_t tamanho) {
     try {
         ArquivoEntrada arquivo;
         arquivo.Abre(caminho);
-        std::uint64_t posicao = tamanho / 2;
         arquivo.Posiciona(posicao);
         std::array<char, 4096> bloco;
         bool depois_do_cr = false;
@@ -291,27 +297,55 @@ std::uint64_t InicioSegundaMetade(const std::filesystem::path& caminho, std::uin
     return 0;
 }
 
+// The bytes the second thread takes at a time (at most a mebibyte; line by line in the tests, which pre-read
+// small files in halves), and how many the first thread leaves it at least.
+std::uint64_t BlocoSegundaMetade(const AmbienteValidacao& ambiente) {
+    return std::min(std::uint64_t{1} << 20, ambiente.pre_leitura_dividida_desde / 4);
+}
+
+// Once its own half is read, the first thread takes over the latter half of what the second thread has not
+// reached of a file of `tamanho` bytes, when that is more than two of its blocks, and pre-reads it into
+// `fim`. False when it took nothing.
+bool LeFimDaSegundaMetade(ContextoValidacao& ctx, TrechoCompartilhado& trecho, std::uint64_t tamanho,
+                          LeituraTrecho& fim) {
+    const std::uint64_t alcancado = trecho.Reservado();
+    if (alcancado >= tamanho || tamanho - alcancado <= 2 * BlocoSegundaMetade(ctx.ambiente)) return false;
+    const std::uint64_t inicio =
+        InicioDeLinhaApos(ctx.arquivo_trabalho, alcancado + (tamanho - alcancado) / 2, tamanho);
+    if (inicio == 0 || !trecho.Cede(inicio)) return false;
+    LeitorLinhas entrada;
+    entrada.AbreTrecho(ctx.arquivo_trabalho, inicio, std::numeric_limits<std::uint64_t>::max());
+    LeTrecho(entrada, fim);
+    return true;
+}
+
 // Pre-reads the first half of the file into `primeira` while a thread of its own reads the second half, from
-// `meio`, into a state and indexes of its own; then appends the second half's.
-void LeMetades(ContextoValidacao& ctx, LeituraTrecho& primeira, std::uint64_t meio) {
+// `meio`, into a state and indexes of its own, and the first thread, once done, the end of the second half
+// that thread has not reached; then appends what the others gathered, in the order of the file.
+void LeMetades(ContextoValidacao& ctx, LeituraTrecho& primeira, std::uint64_t meio, std::uint64_t tamanho) {
     IndicesValidacao indices;
     LeituraTrecho segunda(ctx.geracao, indices);
+    TrechoCompartilhado trecho(BlocoSegundaMetade(ctx.ambiente));
     std::exception_ptr erro;
-    // Joined when the first half ends; stopped and joined when the first half throws.
+    // Joined when the first thread is done; stopped and joined when it throws.
     std::jthread fio([&](const std::stop_token& parar) {
         try {
             LeitorLinhas entrada;
             entrada.AbreTrecho(ctx.arquivo_trabalho, meio, std::numeric_limits<std::uint64_t>::max());
-            LeTrecho(entrada, segunda, parar);
+            LeTrecho(entrada, segunda, parar, &trecho);
         } catch (...) {
             erro = std::current_exception();
         }
     });
     ctx.entrada.AbreTrecho(ctx.arquivo_trabalho, 0, meio);
     LeTrecho(ctx.entrada, primeira);
+    IndicesValidacao indices_fim;
+    LeituraTrecho fim(ctx.geracao, indices_fim);
+    const bool com_fim = LeFimDaSegundaMetade(ctx, trecho, tamanho, fim);
     fio.join();
     if (erro) std::rethrow_exception(erro);
     Junta(primeira, segunda);
+    if (com_fim) Junta(primeira, fim);
 }
 
 // The length of the file's first line without its leading and trailing blanks; read again, since the
@@ -389,10 +423,10 @@ bool PreLeitura(ContextoValidacao& ctx) {
     std::error_code erro_tamanho;
     const std::uint64_t tamanho = std::filesystem::file_size(ctx.arquivo_trabalho, erro_tamanho);
     const std::uint64_t meio = !erro_tamanho && tamanho >= ctx.ambiente.pre_leitura_dividida_desde
-                                   ? InicioSegundaMetade(ctx.arquivo_trabalho, tamanho)
+                                   ? InicioDeLinhaApos(ctx.arquivo_trabalho, tamanho / 2, tamanho)
                                    : 0;
     if (meio > 0) {
-        LeMetades(ctx, leitura, meio);
+        LeMetades(ctx, leitura, meio, tamanho);
     } else {
         ctx.entrada.Abre(ctx.arquivo_trabalho);
         LeTrecho(ctx.entrada, leitura);

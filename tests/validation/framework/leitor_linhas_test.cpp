@@ -91,4 +91,31 @@ TEST(LeitorLinhas, LineEndSplitAcrossReadBlocks) {
     EXPECT_EQ(linhas[1].first.substr(0, 2), "bc");
 }
 
+TEST(LeitorLinhas, ThePositionIsWhereTheNextLineStarts) {
+    teste::PastaTemporaria pasta;
+    constexpr std::size_t kBloco = LeitorLinhas::kTamanhoBloco;
+    const std::string atravessa = std::string(kBloco - 1, 'a') + "\r\nb";
+    struct Caso {
+        std::string conteudo;
+        std::uint64_t inicio;
+        std::vector<std::uint64_t> posicoes; // after each line
+    };
+    const Caso casos[] = {
+        {"ab\r\ncd\rx", 0, {4, 7, 8}},
+        {"ab\r\ncd\r\nef", 4, {8, 10}},
+        {atravessa, 0, {kBloco + 1, kBloco + 2}}, // the line end split between two blocks
+    };
+    for (const auto& c : casos) {
+        LeitorLinhas leitor;
+        leitor.AbreTrecho(pasta.Grava("f.txt", c.conteudo), c.inicio, c.conteudo.size());
+        EXPECT_EQ(leitor.Posicao(), c.inicio);
+        std::vector<std::uint64_t> posicoes;
+        while (!leitor.Fim()) {
+            (void)leitor.Proxima();
+            posicoes.push_back(leitor.Posicao());
+        }
+        EXPECT_EQ(posicoes, c.posicoes) << c.conteudo.substr(0, 12);
+    }
+}
+
 } // namespace quivelar
