@@ -303,15 +303,16 @@ std::uint64_t BlocoSegundaMetade(const AmbienteValidacao& ambiente) {
     return std::min(std::uint64_t{1} << 20, ambiente.pre_leitura_dividida_desde / 4);
 }
 
-// Once its own half is read, the first thread takes over the latter half of what the second thread has not
+// Once its own half is read, the first thread takes over the last third of what the second thread has not
 // reached of a file of `tamanho` bytes, when that is more than two of its blocks, and pre-reads it into
-// `fim`. False when it took nothing.
+// `fim`: a third, as the records the loaders read come last in a sorted file and weigh about twice as much as
+// the others. False when it took nothing.
 bool LeFimDaSegundaMetade(ContextoValidacao& ctx, TrechoCompartilhado& trecho, std::uint64_t tamanho,
                           LeituraTrecho& fim) {
     const std::uint64_t alcancado = trecho.Reservado();
     if (alcancado >= tamanho || tamanho - alcancado <= 2 * BlocoSegundaMetade(ctx.ambiente)) return false;
     const std::uint64_t inicio =
-        InicioDeLinhaApos(ctx.arquivo_trabalho, alcancado + (tamanho - alcancado) / 2, tamanho);
+        InicioDeLinhaApos(ctx.arquivo_trabalho, alcancado + (tamanho - alcancado) / 3 * 2, tamanho);
     if (inicio == 0 || !trecho.Cede(inicio)) return false;
     LeitorLinhas entrada;
     entrada.AbreTrecho(ctx.arquivo_trabalho, inicio, std::numeric_limits<std::uint64_t>::max());
