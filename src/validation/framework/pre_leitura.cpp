@@ -297,8 +297,8 @@ std::uint64_t InicioDeLinhaApos(const std::filesystem::path& caminho, std::uint6
     return 0;
 }
 
-// The bytes the second thread takes at a time (at most a mebibyte; line by line in the tests, which pre-read
-// small files in halves), and how many the first thread leaves it at least.
+// The bytes the second thread takes at a time: at most a mebibyte, and line by line in the tests, which
+// pre-read small files in halves. The first thread leaves it at least two of them.
 std::uint64_t BlocoSegundaMetade(const AmbienteValidacao& ambiente) {
     return std::min(std::uint64_t{1} << 20, ambiente.pre_leitura_dividida_desde / 4);
 }
