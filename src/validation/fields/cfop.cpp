@@ -1,6 +1,9 @@
 #include "validation/fields/cfop.h"
 
-#include "validation/fields/primitivas.h"
+#include <algorithm>
+#include <cstdint>
+
+#include "base/algarismos.h"
 
 namespace quivelar {
 
@@ -78,14 +81,28 @@ constexpr std::string_view kFinaisG1[10] = {
 // NOLINTEND(bugprone-suspicious-missing-comma)
 // clang-format on
 
-// The digits read as a whole number, held at 10000 once they reach it (no code is that high).
-int LeCodigo(std::string_view campo) {
+constexpr int kSemCodigo = 10000; // above every code
+
+// The field read as a whole number, held at kSemCodigo once it reaches it; empty when some character is not a
+// digit. One pass over the field gives both the number check and the code.
+std::optional<int> CodigoSeAlgarismos(std::string_view campo) {
+    if (campo.size() <= 8) {
+        const auto valor = ValorSeAlgarismos(campo);
+        if (!valor) return std::nullopt;
+        return static_cast<int>(std::min<std::uint64_t>(*valor, kSemCodigo));
+    }
+    // Wider than any CFOP field: read digit by digit, so that no length can overflow.
+    if (!SoAlgarismos(campo)) return std::nullopt;
     int codigo = 0;
     for (const char c : campo) {
         codigo = codigo * 10 + (c - '0');
-        if (codigo >= 10000) return 10000;
+        if (codigo >= kSemCodigo) return kSemCodigo;
     }
     return codigo;
+}
+
+bool QuatroDigitos(int codigo) {
+    return codigo >= 1000 && codigo <= 9998;
 }
 
 int PrimeiroDigito(int codigo) {
@@ -122,20 +139,18 @@ const TabelaCFOP& TabelaCFOPDe(Geracao geracao) {
 }
 
 bool FormatoCFOP(std::string_view campo, bool& cfop_quatro_digitos) {
-    const int numero = ValidaNumero(campo);
-    const int codigo = numero == 3 ? 0 : LeCodigo(campo);
-    cfop_quatro_digitos = codigo >= 1000 && codigo <= 9998;
+    cfop_quatro_digitos = QuatroDigitos(CodigoSeAlgarismos(campo).value_or(0));
     return cfop_quatro_digitos;
 }
 
 int ValidaCFOP(Geracao geracao, std::string_view campo, std::string_view data_documento,
                std::optional<bool>& formato) {
-    const int numero = ValidaNumero(campo);
-    if (numero == 3) return 10;
-    if (numero == 2) return 9;
+    const std::optional<int> lido = CodigoSeAlgarismos(campo);
+    if (!lido) return 10;
+    const int codigo = *lido;
+    if (codigo == 0) return 9;
     if (geracao == Geracao::G1) return ValidaCFOPG1(campo);
 
-    const int codigo = LeCodigo(campo);
     const bool marcado = TabelaCFOPDe(geracao).Marcado(codigo);
     if (geracao != Geracao::G4) {
         if (campo.front() == '0') {
@@ -146,9 +161,8 @@ int ValidaCFOP(Geracao geracao, std::string_view campo, std::string_view data_do
     } else if (!marcado) {
         return 8;
     }
-    bool quatro_digitos = false;
-    formato = FormatoCFOP(campo, quatro_digitos);
-    return *formato ? PrimeiroDigito(codigo) : 8;
+    formato = QuatroDigitos(codigo);
+    return *formato ? codigo / 1000 : 8;
 }
 
 int ValidaCFOP(Geracao geracao, std::string_view campo, std::string_view data_documento,

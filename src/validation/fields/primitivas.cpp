@@ -91,11 +91,24 @@ int ValidaNumero(std::string_view campo) {
     return primeiro == campo.size() ? 2 : 1;
 }
 
+namespace {
+
+// `ValidaValor` of an amount of digits whose first significant digit is at `primeiro`.
+int CodigoValor(std::size_t primeiro, std::size_t tamanho) {
+    if (primeiro == tamanho) return 2;
+    return tamanho - primeiro >= 10 ? 9 : 1; // above 999999999
+}
+
+} // namespace
+
 int ValidaValor(std::string_view campo) {
     const std::size_t primeiro = PrimeiroSignificativo(campo);
     if (primeiro == std::string_view::npos) return 3;
-    if (primeiro == campo.size()) return 2;
-    return campo.size() - primeiro >= 10 ? 9 : 1; // above 999999999
+    return CodigoValor(primeiro, campo.size());
+}
+
+int ValidaValorAlgarismos(std::string_view campo) {
+    return CodigoValor(PrimeiroNaoZero(campo), campo.size());
 }
 
 int ValidaInicio(std::string_view campo, const ConjuntoCaracteres& conjunto) {

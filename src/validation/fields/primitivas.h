@@ -74,6 +74,8 @@ inline constexpr std::string_view kCaracteresInvalidos =
 // A 13-column amount with two implied decimals: 1 acceptable; 2 zero; 3 some character is not a digit; 9 the
 // whole number is 1000000000 or more (an amount of 10,000,000.00 or more).
 [[nodiscard]] int ValidaValor(std::string_view campo);
+// `ValidaValor` of an amount already known to be all digits (1, 2 or 9), without judging its digits again.
+[[nodiscard]] int ValidaValorAlgarismos(std::string_view campo);
 
 // Judges the first character: 1 in the set; 2 blank, the rest not all blank; 3 all blank (an empty text too);
 // 4 not in the set.

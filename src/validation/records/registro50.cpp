@@ -13,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "base/algarismos.h"
 #include "base/cp1252.h"
 #include "validation/fields/campos.h"
 #include "validation/framework/mensagens.h"
@@ -35,6 +36,11 @@ std::int8_t Codigo(int resultado) {
     return static_cast<std::int8_t>(resultado);
 }
 
+// `ValidaValor` of an amount; `algarismos`: the record's amounts are known to be all digits.
+int ValidaValor50(std::string_view campo, bool algarismos) {
+    return algarismos ? ValidaValorAlgarismos(campo) : ValidaValor(campo);
+}
+
 } // namespace
 
 Nota50Lida::Nota50Lida(const ContextoCampos& campos, const Registro& registro)
@@ -43,15 +49,14 @@ Nota50Lida::Nota50Lida(const ContextoCampos& campos, const Registro& registro)
       uf(r.Campo(39, 2)), modelo(r.Campo(41, 2)), serie(r.Campo(43, 3)),
       subserie(g1 ? r.Campo(46, 2) : std::string_view{}), valor_total(r.Campo(57, 13)), base(r.Campo(70, 13)),
       icms(r.Campo(83, 13)), aliquota(r.Campo(122, 4)), situacao(Maiuscula(r.Coluna(126))),
-      c_cnpj(ValidaCNPJ(campos, cnpj, cpf_repetido)), i_ie(ValidaIE(campos, ie, uf)),
-      vt(ValidaValor(valor_total)), bc(ValidaValor(base)), ic(ValidaValor(icms)),
+      valores_algarismos(SoAlgarismos(r.Campo(57, 69))), c_cnpj(ValidaCNPJ(campos, cnpj, cpf_repetido)),
+      i_ie(ValidaIE(campos, ie, uf)), vt(ValidaValor50(valor_total, valores_algarismos)),
+      bc(ValidaValor50(base, valores_algarismos)), ic(ValidaValor50(icms, valores_algarismos)),
       f_cfop(ValidaCFOP(campos.geracao, Texto(cfop), data, formato_cfop)), d_data(ValidaData(campos, data)),
-      n_numero(ValidaNumero(Texto(numero))), s_serie(ValidaSerie(serie)),
-      u_uf(ValidaUF(campos, uf)), digitos_valores{Codigo(ValidaDigitos(base)), Codigo(ValidaDigitos(icms)),
-                                                  Codigo(ValidaDigitos(r.Campo(96, 13))),
-                                                  Codigo(ValidaDigitos(r.Campo(109, 13)))},
-      digitos_aliquota(Codigo(ValidaDigitos(aliquota))), v_isento(Codigo(ValidaValor(r.Campo(96, 13)))),
-      v_outras(Codigo(ValidaValor(r.Campo(109, 13)))) {}
+      n_numero(ValidaNumero(Texto(numero))), s_serie(ValidaSerie(serie)), u_uf(ValidaUF(campos, uf)),
+      digitos_aliquota(Codigo(valores_algarismos ? 1 : ValidaDigitos(aliquota))),
+      v_isento(Codigo(ValidaValor50(r.Campo(96, 13), valores_algarismos))),
+      v_outras(Codigo(ValidaValor50(r.Campo(109, 13), valores_algarismos))) {}
 
 bool Nota50Lida::CNPJDoInformante(const Registro& cabecalho) const {
     return cnpj == cabecalho.Campo(3, 14);
@@ -213,7 +218,7 @@ void Valores(const Nota50Lida& n, Achados& achados) {
     for (std::size_t i = 0; i < kValores.size(); ++i) {
         const Valor& v = kValores[i];
         const std::string_view valor = n.Texto(v.campo);
-        if (n.digitos_valores[i] == 3)
+        if (valida_valor[i] == 3) // not all digits
             achados.Rejeita(v.campo.coluna, v.campo.Final(),
                             Junta({v.nome, " ('", valor, "') ", msg::kFormatoInvalidoValor}));
         else if (!n.g1 && valida_valor[i] == 9)

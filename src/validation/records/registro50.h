@@ -3,7 +3,6 @@
 // (regras.h, registro50.cpp).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -33,10 +32,11 @@ struct Nota50Lida {
     bool cpf_repetido = false;
     std::optional<bool> formato_cfop; // the outcome of `FormatoCFOP`, when the CFOP check reached it
 
+    // Whether the five amounts and the rate (columns 57 to 125) are all digits, as in a valid record: their
+    // checks below then only look for the first significant digit.
+    bool valores_algarismos;
     int c_cnpj, i_ie, vt, bc, ic, f_cfop, d_data, n_numero, s_serie, u_uf;
-    // `ValidaDigitos` of the base, ICMS, exempt and other amounts (step 11) and of the rate (step 12), and
-    // `ValidaValor` of the exempt and other amounts.
-    std::array<std::int8_t, 4> digitos_valores;
+    // `ValidaDigitos` of the rate (step 12) and `ValidaValor` of the exempt and other amounts.
     std::int8_t digitos_aliquota, v_isento, v_outras;
 
     [[nodiscard]] std::string_view Texto(Campo campo) const { return r.Campo(campo.coluna, campo.largura); }
