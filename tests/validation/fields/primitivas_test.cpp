@@ -51,8 +51,11 @@ TEST(ValidaValor, LimiteDeDezMilhoes) {
              {"000000000001A", 3},
              {"             ", 3},
              {"00000000000000000000000999999999", 1}, // wider than 13 columns: leading zeros do not count
-             {"10000000000000000000000000000000", 9}})
+             {"10000000000000000000000000000000", 9}}) {
         EXPECT_EQ(ValidaValor(campo), esperado) << '"' << campo << '"';
+        // The reading of an amount known to be digits agrees wherever it applies.
+        if (esperado != 3) EXPECT_EQ(ValidaValorAlgarismos(campo), esperado) << '"' << campo << '"';
+    }
 }
 
 TEST(ValidaInicio, JulgaSoOPrimeiroCaracter) {
