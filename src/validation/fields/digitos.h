@@ -18,12 +18,20 @@ constexpr int DigitoEm(std::string_view numero, int posicao) {
 
 // The sum of each position's digit times its weight.
 constexpr int SomaPonderada(std::string_view numero, std::string_view pesos) {
-    int soma = 0;
-    const std::size_t n = numero.size() < pesos.size() ? numero.size() : pesos.size();
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto parcela = [&](std::size_t i) {
         const unsigned digito = static_cast<unsigned char>(numero[i]) - unsigned{'0'};
-        soma += static_cast<int>(digito <= 9 ? digito : 0) * (pesos[i] - '0');
+        return static_cast<int>(digito <= 9 ? digito : 0) * (pesos[i] - '0');
+    };
+    int soma = 0;
+    if (numero.size() >= pesos.size()) {
+        // Usual case, bounded by the weights alone: with the weights a literal, the loop unrolls into
+        // multiplications by constants.
+        for (std::size_t i = 0; i < pesos.size(); ++i)
+            soma += parcela(i);
+        return soma;
     }
+    for (std::size_t i = 0; i < numero.size(); ++i)
+        soma += parcela(i);
     return soma;
 }
 

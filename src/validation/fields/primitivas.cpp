@@ -151,6 +151,11 @@ int ValidaDataRetroativa(const ContextoCampos& contexto, std::string_view data) 
 }
 
 int ValidaSerie(std::string_view serie) {
+    // Usual case: a first character of the set other than '0' and 'U' is neither all blank, nor zero, nor
+    // "UN": only the forbidden characters remain to look for.
+    if (!serie.empty() && serie.front() != '0' && Maiuscula(serie.front()) != 'U' &&
+        kInicioTexto.Contem(serie.front()))
+        return TemCaracterInvalido(serie) ? 3 : 0;
     const std::string_view aparada = SemBrancos(serie);
     if (aparada.empty()) return 0;
     if (std::all_of(aparada.begin(), aparada.end(), [](char c) { return c == '0'; })) return 1;

@@ -84,6 +84,11 @@ std::optional<double> Montante(const Registro& r, Campo c, Le le = kLeInteiro) {
 // Entradas or saídas by the CFOP. The oldest layout compares the three-digit code with "400" as text; the
 // others take the number without leading zeros, whose text from "4" on is an exit.
 std::optional<int> Direcao(Geracao geracao, std::string_view cfop) {
+    if (geracao != Geracao::G1 && !cfop.empty() && cfop.size() <= 18 && SoAlgarismos(cfop)) {
+        // Usual case: digits only (as LeInteiro reads them), the first significant one tells.
+        const std::size_t primeiro = PrimeiroNaoZero(cfop);
+        return primeiro < cfop.size() && cfop[primeiro] >= '4' ? kSaidas : kEntradas;
+    }
     if (!LeInteiro(cfop)) return std::nullopt;
     if (geracao == Geracao::G1) return cfop < "400" ? kEntradas : kSaidas;
     // Digits with blanks around them only: the first character that is neither is the first significant

@@ -14,7 +14,9 @@ struct Campo {
     int largura = 0;
 };
 
-ChaveOrdem Chave(std::string_view prefixo, const Registro& r, std::initializer_list<Campo> campos) {
+// Always inlined: with the columns known where it is called, each piece is a copy of a fixed size.
+[[gnu::always_inline]] inline ChaveOrdem Chave(std::string_view prefixo, const Registro& r,
+                                               std::initializer_list<Campo> campos) {
     ChaveOrdem chave;
     chave = prefixo;
     for (const Campo c : campos)

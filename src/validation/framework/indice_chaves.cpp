@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "base/copia_curta.h"
 #include "base/cp1252.h"
 
 namespace quivelar {
@@ -41,12 +40,6 @@ std::size_t ArredondaA4(std::size_t n) {
 
 } // namespace
 
-void ChaveIndice::Acrescenta(std::string_view parte) {
-    const std::size_t n = std::min(parte.size(), kLarguraMaxima - tamanho_);
-    CopiaCurta(texto_.data() + tamanho_, parte.data(), n);
-    tamanho_ += n;
-}
-
 IndiceChaves::IndiceChaves(std::size_t largura)
     : largura_(std::clamp<std::size_t>(largura, 1, ChaveIndice::kLarguraMaxima)),
       passo_(ArredondaA4(largura_) + sizeof(std::int32_t)) {}
@@ -77,14 +70,34 @@ ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
     // end is blank-padded.
     const std::size_t palavras = (largura_ + 7) / 8;
     std::uint64_t h = InicioHash(largura_);
+    const auto palavra = [&](std::size_t i, std::uint64_t w) {
+        w = MaiusculasPalavra(w);
+        std::memcpy(bytes_.data() + i * 8, &w, sizeof w);
+        h = PassoHash(h, w);
+    };
+    if (chave.size() >= largura_ && largura_ >= 8) {
+        // Usual case, a text that covers the width: every word is one load, the last one ending at the width
+        // (shifted down, it drops the characters the word before holds).
+        const std::size_t inteiras = largura_ / 8;
+        for (std::size_t i = 0; i < inteiras; ++i) {
+            std::uint64_t w;
+            std::memcpy(&w, chave.data() + i * 8, sizeof w);
+            palavra(i, w);
+        }
+        if (const std::size_t resto = largura_ % 8; resto != 0) {
+            std::uint64_t w;
+            std::memcpy(&w, chave.data() + largura_ - 8, sizeof w);
+            palavra(inteiras, w >> (8 * (8 - resto)));
+        }
+        hash_ = Mistura(h);
+        return;
+    }
     // The words that lie whole within both the width and the text: one load each, nothing to weigh.
     const std::size_t inteiras = std::min(largura_, chave.size()) / 8;
     for (std::size_t i = 0; i < inteiras; ++i) {
         std::uint64_t w;
         std::memcpy(&w, chave.data() + i * 8, sizeof w);
-        w = MaiusculasPalavra(w);
-        std::memcpy(bytes_.data() + i * 8, &w, sizeof w);
-        h = PassoHash(h, w);
+        palavra(i, w);
     }
     for (std::size_t i = inteiras; i < palavras; ++i) {
         std::uint64_t w;
@@ -103,9 +116,7 @@ ChaveNormalizada::ChaveNormalizada(std::size_t largura, std::string_view chave)
                 b[j] = k < chave.size() ? static_cast<unsigned char>(chave[k]) : ' ';
             std::memcpy(&w, b.data(), sizeof w);
         }
-        w = MaiusculasPalavra(w);
-        std::memcpy(bytes_.data() + i * 8, &w, sizeof w);
-        h = PassoHash(h, w);
+        palavra(i, w);
     }
     hash_ = Mistura(h);
 }

@@ -8,12 +8,14 @@
 // looked up in nearly the order they were entered.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
+#include "base/copia_curta.h"
 #include "validation/framework/regiao_memoria.h"
 
 namespace quivelar {
@@ -23,13 +25,19 @@ class ChaveIndice {
 public:
     static constexpr std::size_t kLarguraMaxima = 64;
 
-    ChaveIndice(std::initializer_list<std::string_view> partes) {
+    // Always inlined, as is Acrescenta: with the fields' widths known where a key is built, each piece is a
+    // copy of a fixed size.
+    [[gnu::always_inline]] ChaveIndice(std::initializer_list<std::string_view> partes) {
         texto_.fill(' ');
         for (const std::string_view parte : partes)
             Acrescenta(parte);
     }
     // Appends a piece; what goes beyond the maximum width is cut.
-    void Acrescenta(std::string_view parte);
+    [[gnu::always_inline]] void Acrescenta(std::string_view parte) {
+        const std::size_t n = std::min(parte.size(), kLarguraMaxima - tamanho_);
+        CopiaCurta(texto_.data() + tamanho_, parte.data(), n);
+        tamanho_ += n;
+    }
 
     [[nodiscard]] std::string_view Texto() const { return {texto_.data(), tamanho_}; }
     operator std::string_view() const { return Texto(); } // NOLINT(google-explicit-constructor)

@@ -62,7 +62,10 @@ Item54Lido::Item54Lido(const ContextoCampos& campos, const Registro& r)
       n_item(ValidaNumero(c.item.De(r))),
       i_produto(geracao == Geracao::G1 ? ValidaInicio(c.produto.De(r))
                                        : ValidaInicio(c.produto.De(r), kInicioTexto)),
-      produto_branco(SoBrancos(c.produto.De(r))), numero_item(LeInteiro(c.item.De(r))) {}
+      produto_branco(SoBrancos(c.produto.De(r))),
+      // An item of digits only (`ValidaNumero` 1 or 2) reads as its digits.
+      numero_item(n_item == 3 ? LeInteiro(c.item.De(r))
+                              : std::optional<std::int64_t>(ValorAlgarismos(c.item.De(r)))) {}
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,30 @@ TEST(VerificaCNPJCPF, SoOsDigitosDecidem) {
     EXPECT_EQ(VerificaCNPJCPF(periodo, "00012345678909", repetido), 2);
     EXPECT_EQ(VerificaCNPJCPF(periodo, "00012345678900", repetido), 4);
     EXPECT_FALSE(repetido);
+}
+
+TEST(ValidaCNPJ, ConcordaComAVerificacaoDigitoADigito) {
+    // Numbers of every digit in every position (the check digits made right, then wrong): the field check
+    // and the check-digit reading agree.
+    bool repetido = false;
+    const ContextoCampos periodo = PeriodoDe("20050301");
+    std::uint32_t semente = 12345;
+    for (int caso = 0; caso < 2000; ++caso) {
+        std::string numero(14, '0');
+        for (std::size_t i = 0; i < 12; ++i) {
+            semente = semente * 1103515245U + 12345U;
+            numero[i] = static_cast<char>('0' + (semente >> 16) % 10);
+        }
+        numero[12] = static_cast<char>('0' + DigitoModulo11(SomaPonderada(numero, "543298765432")));
+        numero[13] = static_cast<char>('0' + DigitoModulo11(SomaPonderada(numero, "6543298765432")));
+        if (numero == std::string(14, '0')) continue;
+        EXPECT_EQ(ValidaCNPJ(periodo, numero, repetido), 1) << numero;
+        numero[12 + caso % 2] = static_cast<char>('0' + (numero[12 + caso % 2] - '0' + 1 + caso % 9) % 10);
+        const int verificacao = VerificaCNPJCPF(periodo, numero, repetido);
+        EXPECT_EQ(ValidaCNPJ(periodo, numero, repetido),
+                  verificacao == 1 || verificacao == 2 ? verificacao : 4)
+            << numero;
+    }
 }
 
 } // namespace
