@@ -79,6 +79,24 @@ template <class Funcao>
 
 // True when every character of `texto` is a decimal digit (an empty text is).
 inline bool SoAlgarismos(std::string_view texto) {
+    if (texto.size() >= 16) {
+        // A long text (the amounts of a record, one run of columns): sixteen characters at a time, the last
+        // block overlapping the one before, and one test at the end.
+        using Bloco = unsigned char __attribute__((vector_size(16)));
+        Bloco fora{}; // not 0 where a character is no digit
+        const auto confere = [&](std::size_t i) {
+            Bloco bloco;
+            std::memcpy(&bloco, texto.data() + i, sizeof bloco);
+            fora |= reinterpret_cast<Bloco>(bloco - static_cast<unsigned char>('0') >
+                                            static_cast<unsigned char>(9));
+        };
+        for (std::size_t i = 0; i + sizeof(Bloco) <= texto.size(); i += sizeof(Bloco))
+            confere(i);
+        confere(texto.size() - sizeof(Bloco));
+        std::uint64_t metades[2];
+        std::memcpy(metades, &fora, sizeof metades);
+        return (metades[0] | metades[1]) == 0;
+    }
     return algarismos::ParaCadaPalavra(
         texto, [](std::uint64_t palavra, std::size_t) { return algarismos::OitoAlgarismos(palavra); });
 }

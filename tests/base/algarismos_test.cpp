@@ -40,12 +40,14 @@ TEST(Algarismos, AgreeWithReadingOneCharacterAtATime) {
 TEST(Algarismos, AnyOtherByteAnywhereIsNotADigit) {
     // The neighbours of '0' and '9', a blank, a zero byte and bytes that carry in a word-wide addition.
     for (const char outro : {'/', ':', ' ', '\0', 'a', '\x80', '\xF9', '\xFA', '\xFF'}) {
-        for (std::size_t tamanho = 1; tamanho <= 18; ++tamanho) {
+        // Past sixteen characters the text is judged in blocks, the last one overlapping.
+        for (std::size_t tamanho = 1; tamanho <= 40; ++tamanho) {
             for (std::size_t posicao = 0; posicao < tamanho; ++posicao) {
                 std::string texto(tamanho, '7');
                 texto[posicao] = outro;
                 EXPECT_FALSE(SoAlgarismos(texto)) << tamanho << " " << posicao << " " << int(outro);
-                EXPECT_FALSE(ValorSeAlgarismos(texto)) << tamanho << " " << posicao << " " << int(outro);
+                if (tamanho <= 18)
+                    EXPECT_FALSE(ValorSeAlgarismos(texto)) << tamanho << " " << posicao << " " << int(outro);
             }
         }
     }
@@ -53,11 +55,12 @@ TEST(Algarismos, AnyOtherByteAnywhereIsNotADigit) {
 
 TEST(Algarismos, ReadsOnlyTheTextInsideALongerRecord) {
     // A field in the middle of a record: the characters around it must not count.
-    const std::string registro = "AB0012345678901XY";
-    for (std::size_t tamanho = 0; tamanho <= 13; ++tamanho) {
+    const std::string registro = "AB0012345678901234567890123456789012345XY";
+    for (std::size_t tamanho = 0; tamanho <= 37; ++tamanho) {
         const std::string_view campo = std::string_view(registro).substr(2, tamanho);
         EXPECT_EQ(SoAlgarismos(campo), SoAlgarismosReferencia(campo));
-        EXPECT_EQ(ValorAlgarismos(campo), tamanho == 0 ? 0 : std::stoull(std::string(campo)));
+        if (tamanho <= 13)
+            EXPECT_EQ(ValorAlgarismos(campo), tamanho == 0 ? 0 : std::stoull(std::string(campo)));
     }
 }
 

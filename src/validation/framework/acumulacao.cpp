@@ -1,6 +1,9 @@
 #include "validation/framework/acumulacao.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "validation/framework/numero.h"
@@ -84,10 +87,17 @@ std::optional<double> Montante(const Registro& r, Campo c, Le le = kLeInteiro) {
 // Entradas or saídas by the CFOP. The oldest layout compares the three-digit code with "400" as text; the
 // others take the number without leading zeros, whose text from "4" on is an exit.
 std::optional<int> Direcao(Geracao geracao, std::string_view cfop) {
-    if (geracao != Geracao::G1 && !cfop.empty() && cfop.size() <= 18 && SoAlgarismos(cfop)) {
-        // Usual case: digits only (as LeInteiro reads them), the first significant one tells.
-        const std::size_t primeiro = PrimeiroNaoZero(cfop);
-        return primeiro < cfop.size() && cfop[primeiro] >= '4' ? kSaidas : kEntradas;
+    if (geracao != Geracao::G1 && cfop.size() == 4) {
+        // Usual case, four digits: the first significant one tells, found in one word (padded with '0').
+        std::uint32_t caracteres;
+        std::memcpy(&caracteres, cfop.data(), sizeof caracteres);
+        const std::uint64_t palavra = (algarismos::kZeros << 32) | caracteres;
+        if (algarismos::OitoAlgarismos(palavra)) {
+            const std::uint64_t diferentes = palavra ^ algarismos::kZeros;
+            if (diferentes == 0) return kEntradas;
+            const auto primeiro = static_cast<char>(palavra >> (std::countr_zero(diferentes) & ~7));
+            return primeiro >= '4' ? kSaidas : kEntradas;
+        }
     }
     if (!LeInteiro(cfop)) return std::nullopt;
     if (geracao == Geracao::G1) return cfop < "400" ? kEntradas : kSaidas;
