@@ -74,12 +74,10 @@ constexpr auto kLeAlgarismos = [](std::string_view campo) {
     return std::optional<std::int64_t>(static_cast<std::int64_t>(ValorAlgarismos(campo)));
 };
 
-// An amount in reais (the field holds cents) as `le` reads it; 0 for no field; empty when the field does not
-// read as a number.
-template <class Le = decltype(kLeInteiro)>
-std::optional<double> Montante(const Registro& r, Campo c, Le le = kLeInteiro) {
+// An amount in reais (the field holds cents); 0 for no field; empty when the field does not read as a number.
+std::optional<double> Montante(const Registro& r, Campo c) {
     if (c.largura == 0) return 0.0;
-    const auto centavos = le(Texto(r, c));
+    const auto centavos = LeInteiro(Texto(r, c));
     if (!centavos) return std::nullopt;
     return static_cast<double>(*centavos) / 100.0;
 }
@@ -119,20 +117,33 @@ ParcelaValores Parcela(int grupo, int direcao, std::int64_t mes, double contabil
     return {grupo, direcao, static_cast<int>(mes), contabil, base, icms};
 }
 
-// A document whose amounts `le` reads.
-template <class Le = decltype(kLeInteiro)>
-ParcelaValores ParcelaDocumento(Geracao geracao, const Registro& r, const Documento& d, Le le = kLeInteiro) {
+// The valor contábil, base and ICMS of a document, in reais.
+using MontantesDocumento = std::array<double, 3>;
+
+// A document whose amounts `montantes()` gives: empty when one of them does not read as a number.
+template <class Montantes>
+ParcelaValores ParcelaDocumento(Geracao geracao, const Registro& r, const Documento& d, Montantes montantes) {
     if (d.coluna_situacao != 0 &&
         d.situacoes.find(Maiuscula(r.Coluna(d.coluna_situacao))) == std::string_view::npos)
         return {};
-    const auto contabil = Montante(r, d.contabil, le);
-    const auto base = Montante(r, d.base, le);
-    const auto icms = Montante(r, d.icms, le);
+    const std::optional<MontantesDocumento> valores = montantes();
     const auto direcao =
         d.cfop.largura == 0 ? std::optional<int>(kSaidas) : Direcao(geracao, Texto(r, d.cfop));
     const auto mes = MesDe(r.Campo(d.coluna_data, 8));
-    if (!contabil || !base || !icms || !direcao || !mes) return {};
-    return Parcela(d.grupo, *direcao, *mes, *contabil, *base, *icms);
+    if (!valores || !direcao || !mes) return {};
+    const auto [contabil, base, icms] = *valores;
+    return Parcela(d.grupo, *direcao, *mes, contabil, base, icms);
+}
+
+// A document's amounts as its fields read.
+ParcelaValores ParcelaDocumento(Geracao geracao, const Registro& r, const Documento& d) {
+    return ParcelaDocumento(geracao, r, d, [&]() -> std::optional<MontantesDocumento> {
+        const auto contabil = Montante(r, d.contabil);
+        const auto base = Montante(r, d.base);
+        const auto icms = Montante(r, d.icms);
+        if (!contabil || !base || !icms) return std::nullopt;
+        return MontantesDocumento{*contabil, *base, *icms};
+    });
 }
 
 // A type-54 item numbered `numero_item`: valor contábil and ICMS of an ordinary item (numbered before 990)
@@ -236,10 +247,14 @@ ParcelaValores ParcelaDe(Geracao geracao, std::optional<std::int64_t> mes_itens,
     return d != nullptr ? ParcelaDocumento(geracao, r, *d) : ParcelaValores{};
 }
 
-ParcelaValores ParcelaNotaAlgarismos(Geracao geracao, const Registro& r) {
+ParcelaValores ParcelaNotaAlgarismos(Geracao geracao, const Registro& r,
+                                     const std::array<std::int64_t, 3>& centavos) {
     static_assert(kDocumentos[0].tipo == 50 && kDocumentosG1[0].tipo == 50);
-    return ParcelaDocumento(geracao, r, geracao == Geracao::G1 ? kDocumentosG1[0] : kDocumentos[0],
-                            kLeAlgarismos);
+    return ParcelaDocumento(geracao, r, geracao == Geracao::G1 ? kDocumentosG1[0] : kDocumentos[0], [&] {
+        return std::optional<MontantesDocumento>({static_cast<double>(centavos[0]) / 100.0,
+                                                  static_cast<double>(centavos[1]) / 100.0,
+                                                  static_cast<double>(centavos[2]) / 100.0});
+    });
 }
 
 ParcelaValores ParcelaItemAlgarismos(Geracao geracao, std::optional<std::int64_t> mes_itens,

@@ -4,6 +4,7 @@
 // (`ParcelaDe`, on the reading stage); the order check adds it, in file order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -30,9 +31,10 @@ struct ParcelaValores {
 [[nodiscard]] ParcelaValores ParcelaDe(Geracao geracao, std::optional<std::int64_t> mes_itens,
                                        const Registro& r, int tipo);
 
-// The same for a type-50 record whose valor total, base and ICMS its field checks found all digits
-// (`Nota50Lida`): they are read without being checked again.
-[[nodiscard]] ParcelaValores ParcelaNotaAlgarismos(Geracao geracao, const Registro& r);
+// The same for a type-50 record whose valor total, base and ICMS its field checks found all digits and read
+// in cents as `centavos` (`Nota50Lida`).
+[[nodiscard]] ParcelaValores ParcelaNotaAlgarismos(Geracao geracao, const Registro& r,
+                                                   const std::array<std::int64_t, 3>& centavos);
 // The same for a type-54 item whose quantity and amounts, to the end of the record, are all digits, and whose
 // item number `LeInteiro` read as `numero_item`, as its field checks found (`Item54Lido`): the amounts are
 // read without being checked again.

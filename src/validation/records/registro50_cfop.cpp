@@ -67,15 +67,15 @@ void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     if ((n.u_uf == 1 || n.u_uf == 2 || n.u_uf == 3) && n.u_uf != ambito)
         achados.Adverte(inicio, fim, Junta({"CFOP ('", cfop, regras::TextoAmbito(n.u_uf), n.uf, "')."}));
 
-    // A document judged here has a date and all-digit amounts (their field checks passed): they are read
-    // without checking again.
+    // A document judged here has a date and all-digit amounts (their field checks passed): the date is read
+    // without checking it again, the amounts were read with the record (`centavos`).
     const auto codigo = LeInteiro(cfop);
     if (!codigo) return;
     const auto mes = ValorAlgarismos(n.data.substr(0, 6));
     ctx.dados.totais_cfop.SomaDocumento(grupo > 4 ? 2 : 1, static_cast<int>(*codigo), static_cast<int>(mes),
-                                        static_cast<double>(ValorAlgarismos(n.valor_total)) / 100,
-                                        static_cast<double>(ValorAlgarismos(n.base)) / 100,
-                                        static_cast<double>(ValorAlgarismos(n.icms)) / 100);
+                                        static_cast<double>(n.centavos[0]) / 100,
+                                        static_cast<double>(n.centavos[1]) / 100,
+                                        static_cast<double>(n.centavos[2]) / 100);
 }
 
 } // namespace quivelar::registro50
