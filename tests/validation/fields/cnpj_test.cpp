@@ -96,28 +96,56 @@ TEST(VerificaCNPJCPF, SoOsDigitosDecidem) {
     EXPECT_FALSE(repetido);
 }
 
-TEST(ValidaCNPJ, ConcordaComAVerificacaoDigitoADigito) {
-    // Numbers of every digit in every position (the check digits made right, then wrong): the field check
-    // and the check-digit reading agree.
+// The check digits read one position at a time: 1 CNPJ, 2 CPF, 4 neither (a CPF of one repeated digit is
+// left out of the numbers below).
+int ReferenciaCNPJCPF(std::string_view numero) {
+    if (DigitoEm(numero, 13) == DigitoModulo11(SomaPonderada(numero, "543298765432")) &&
+        DigitoEm(numero, 14) == DigitoModulo11(SomaPonderada(numero, "6543298765432")))
+        return 1;
+    if (numero.substr(0, 3) != "000") return 4;
+    if (DigitoEm(numero, 13) !=
+        DigitoModulo11(SomaPonderada(numero, "111098765432") + 10 * DigitoEm(numero, 4)))
+        return 4;
+    const int segundo =
+        SomaPonderada(numero, "1110098765432") + 11 * DigitoEm(numero, 4) + 10 * DigitoEm(numero, 5);
+    return DigitoEm(numero, 14) == DigitoModulo11(segundo) ? 2 : 4;
+}
+
+TEST(ValidaCNPJ, ConcordaComALeituraPosicaoAPosicao) {
+    // CNPJs and CPFs of every digit in every position, with their check digits made right, then one of them
+    // wrong, and the same with a character that is no digit.
     bool repetido = false;
     const ContextoCampos periodo = PeriodoDe("20050301");
     std::uint32_t semente = 12345;
-    for (int caso = 0; caso < 2000; ++caso) {
+    const auto algarismo = [&] {
+        semente = semente * 1103515245U + 12345U;
+        return static_cast<char>('0' + (semente >> 16) % 10);
+    };
+    for (int caso = 0; caso < 4000; ++caso) {
+        const bool cpf = caso % 4 == 0;
         std::string numero(14, '0');
-        for (std::size_t i = 0; i < 12; ++i) {
-            semente = semente * 1103515245U + 12345U;
-            numero[i] = static_cast<char>('0' + (semente >> 16) % 10);
-        }
-        numero[12] = static_cast<char>('0' + DigitoModulo11(SomaPonderada(numero, "543298765432")));
-        numero[13] = static_cast<char>('0' + DigitoModulo11(SomaPonderada(numero, "6543298765432")));
-        if (numero == std::string(14, '0')) continue;
-        EXPECT_EQ(ValidaCNPJ(periodo, numero, repetido), 1) << numero;
-        numero[12 + caso % 2] = static_cast<char>('0' + (numero[12 + caso % 2] - '0' + 1 + caso % 9) % 10);
-        const int verificacao = VerificaCNPJCPF(periodo, numero, repetido);
-        EXPECT_EQ(ValidaCNPJ(periodo, numero, repetido),
-                  verificacao == 1 || verificacao == 2 ? verificacao : 4)
-            << numero;
+        for (std::size_t i = cpf ? 3 : 0; i < 12; ++i)
+            numero[i] = algarismo();
+        const int fator4 = cpf ? 10 : 0;
+        numero[12] = static_cast<char>(
+            '0' + DigitoModulo11(SomaPonderada(numero, cpf ? "111098765432" : "543298765432") +
+                                 fator4 * DigitoEm(numero, 4)));
+        numero[13] = static_cast<char>('0' + DigitoModulo11(cpf ? SomaPonderada(numero, "1110098765432") +
+                                                                      11 * DigitoEm(numero, 4) +
+                                                                      10 * DigitoEm(numero, 5)
+                                                                : SomaPonderada(numero, "6543298765432")));
+        if (numero.find_first_not_of(numero[3], 3) == std::string::npos) continue; // zero or repeated
+        EXPECT_EQ(ValidaCNPJ(periodo, numero, repetido), ReferenciaCNPJCPF(numero)) << numero;
+        EXPECT_NE(ReferenciaCNPJCPF(numero), 4) << numero; // a CPF may read as a CNPJ too, which wins
+        std::string errado = numero;
+        errado[12 + caso % 2] = static_cast<char>('0' + (numero[12 + caso % 2] - '0' + 1 + caso % 9) % 10);
+        EXPECT_EQ(ValidaCNPJ(periodo, errado, repetido), ReferenciaCNPJCPF(errado)) << errado;
+        // Not a digit: the check-digit reading counts it as 0.
+        errado = numero;
+        errado[static_cast<std::size_t>(caso) % 14] = 'x';
+        EXPECT_EQ(VerificaCNPJCPF(periodo, errado, repetido), ReferenciaCNPJCPF(errado)) << errado;
     }
+    EXPECT_FALSE(repetido);
 }
 
 } // namespace
