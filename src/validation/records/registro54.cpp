@@ -59,13 +59,19 @@ const Colunas54& Colunas54De(Geracao geracao) {
 Item54Lido::Item54Lido(const ContextoCampos& campos, const Registro& r)
     : geracao(campos.geracao), c(Colunas54De(geracao)),
       s_serie(geracao == Geracao::G1 ? 0 : ValidaSerie(c.serie.De(r))), formatos(Formatos(r, c.quantidade)),
-      n_item(ValidaNumero(c.item.De(r))),
       i_produto(geracao == Geracao::G1 ? ValidaInicio(c.produto.De(r))
                                        : ValidaInicio(c.produto.De(r), kInicioTexto)),
-      produto_branco(SoBrancos(c.produto.De(r))),
-      // An item of digits only (`ValidaNumero` 1 or 2) reads as its digits.
-      numero_item(n_item == 3 ? LeInteiro(c.item.De(r))
-                              : std::optional<std::int64_t>(ValorAlgarismos(c.item.De(r)))) {}
+      produto_branco(SoBrancos(c.produto.De(r))) {
+    // The item number judged (as `ValidaNumero`) and read in one pass over its digits.
+    const std::string_view item = c.item.De(r);
+    if (const auto valor = ValorSeAlgarismos(item)) {
+        n_item = *valor == 0 ? 2 : 1;
+        numero_item = static_cast<std::int64_t>(*valor);
+    } else {
+        n_item = 3;
+        numero_item = LeInteiro(item);
+    }
+}
 
 namespace {
 
