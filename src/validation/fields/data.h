@@ -1,7 +1,12 @@
 // Calendar dates written AAAAMMDD.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
+
+#include "base/algarismos.h"
 
 namespace quivelar {
 
@@ -18,15 +23,19 @@ constexpr int DiasDoMes(int ano, int mes) {
 // within the month, 29 February only in leap years).
 constexpr bool EhData(std::string_view aaaammdd) {
     if (aaaammdd.size() != 8) return false;
-    int valor[8] = {};
-    for (int i = 0; i < 8; ++i) {
-        const char c = aaaammdd[static_cast<std::size_t>(i)];
-        if (c < '0' || c > '9') return false;
-        valor[i] = c - '0';
+    // The eight characters as one word, judged and read at once.
+    std::uint64_t palavra = 0;
+    if (std::is_constant_evaluated()) {
+        for (std::size_t i = 8; i-- > 0;)
+            palavra = palavra << 8 | static_cast<unsigned char>(aaaammdd[i]);
+    } else {
+        std::memcpy(&palavra, aaaammdd.data(), sizeof palavra);
     }
-    const int ano = valor[0] * 1000 + valor[1] * 100 + valor[2] * 10 + valor[3];
-    const int mes = valor[4] * 10 + valor[5];
-    const int dia = valor[6] * 10 + valor[7];
+    if (!algarismos::OitoAlgarismos(palavra)) return false;
+    const auto numero = static_cast<int>(algarismos::ValorOito(palavra));
+    const int ano = numero / 10000;
+    const int mes = numero / 100 % 100;
+    const int dia = numero % 100;
     return ano >= 1 && mes >= 1 && mes <= 12 && dia >= 1 && dia <= DiasDoMes(ano, mes);
 }
 

@@ -189,7 +189,9 @@ ParcelaValores ParcelaECF(const Registro& r, int grupo, std::int64_t mes, Campo 
     const auto montante = Montante(r, valor);
     if (!montante) return {};
     if (const auto aliquota = LeInteiro(Texto(r, situacao))) {
-        const auto base_calculo = Montante(r, base);
+        // The analytic record's base is its value: read once.
+        const auto base_calculo =
+            base.coluna == valor.coluna && base.largura == valor.largura ? montante : Montante(r, base);
         if (!base_calculo) return {};
         return Parcela(grupo, kSaidas, mes, *montante, *base_calculo,
                        static_cast<double>(*aliquota) / 10000.0 * *montante);
