@@ -7,31 +7,14 @@
 
 #include "base/cp1252.h"
 #include "validation/records/linha_preparada.h"
-#include "validation/records/registro50.h"
 
 namespace quivelar {
 
 namespace {
 
-// True when a value field, read as a number from its leading digits, is above zero.
-bool AcimaDeZero(std::string_view campo) {
-    std::size_t i = 0;
-    while (i < campo.size() && campo[i] == ' ')
-        ++i;
-    for (; i < campo.size() && campo[i] >= '0' && campo[i] <= '9'; ++i)
-        if (campo[i] != '0') return true;
-    return false;
-}
-
-// The record's invoice; `lida` the results of its field checks, which tell of its exempt and other values
-// when they are all digits (`ValidaValor` 2: zero).
-Nota50 NotaDoRegistro(const Registro& r, const registro50::Nota50Lida& lida) {
-    const bool acima_de_zero = lida.valores_algarismos
-                                   ? lida.v_isento != 2 || lida.v_outras != 2
-                                   : AcimaDeZero(r.Campo(96, 13)) || AcimaDeZero(r.Campo(109, 13));
+Nota50 NotaDoRegistro(const Registro& r) {
     return {CampoFixo<14>(r.Campo(17, 14)), CampoFixo<8>(r.Campo(31, 8)),  CampoFixo<2>(r.Campo(39, 2)),
-            CampoFixo<2>(r.Campo(41, 2)),   CampoFixo<4>(r.Campo(122, 4)), r.Coluna(126),
-            acima_de_zero ? 'S' : 'N'};
+            CampoFixo<2>(r.Campo(41, 2)),   CampoFixo<4>(r.Campo(122, 4)), r.Coluna(126)};
 }
 
 bool MesmaNota(const Nota50& a, const Nota50& b) {
@@ -69,7 +52,7 @@ void Confere50Repetido(ContextoValidacao& ctx) {
     const bool g1 = ctx.geracao == Geracao::G1;
     const std::string_view numero = r.Campo(g1 ? 48 : 46, 6);
     auto& indices = ctx.indices;
-    const Nota50 nota = NotaDoRegistro(r, Preparada<registro50::Nota50Lida>(ctx));
+    const Nota50 nota = NotaDoRegistro(r);
 
     const InsercaoChave insercao = InsereChave(indices.indice50, ctx.preparada->chave_indice.value());
     if (!insercao.presente) {

@@ -36,13 +36,12 @@ inline constexpr std::size_t kLarguraNotaEcf = 25;
 
 // A type-50 invoice as its repeated-record check and the matches of records 51, 53 and 54 compare it.
 struct Nota50 {
-    CampoFixo<14> ie;             // 17-30
-    CampoFixo<8> data;            // 31-38
-    CampoFixo<2> uf;              // 39-40
-    CampoFixo<2> modelo;          // 41-42
-    CampoFixo<4> aliquota;        // 122-125
-    char situacao = ' ';          // 126
-    char isentas_ou_outras = 'N'; // 'S' when the exempt (96-108) or other (109-121) value is above zero
+    CampoFixo<14> ie;      // 17-30
+    CampoFixo<8> data;     // 31-38
+    CampoFixo<2> uf;       // 39-40
+    CampoFixo<2> modelo;   // 41-42
+    CampoFixo<4> aliquota; // 122-125
+    char situacao = ' ';   // 126
 };
 
 // A type-70 bill of lading.
