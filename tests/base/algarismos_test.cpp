@@ -46,8 +46,9 @@ TEST(Algarismos, AnyOtherByteAnywhereIsNotADigit) {
                 std::string texto(tamanho, '7');
                 texto[posicao] = outro;
                 EXPECT_FALSE(SoAlgarismos(texto)) << tamanho << " " << posicao << " " << int(outro);
-                if (tamanho <= 18)
+                if (tamanho <= 18) {
                     EXPECT_FALSE(ValorSeAlgarismos(texto)) << tamanho << " " << posicao << " " << int(outro);
+                }
             }
         }
     }
@@ -59,8 +60,9 @@ TEST(Algarismos, ReadsOnlyTheTextInsideALongerRecord) {
     for (std::size_t tamanho = 0; tamanho <= 37; ++tamanho) {
         const std::string_view campo = std::string_view(registro).substr(2, tamanho);
         EXPECT_EQ(SoAlgarismos(campo), SoAlgarismosReferencia(campo));
-        if (tamanho <= 13)
+        if (tamanho <= 13) {
             EXPECT_EQ(ValorAlgarismos(campo), tamanho == 0 ? 0 : std::stoull(std::string(campo)));
+        }
     }
 }
 

@@ -54,7 +54,9 @@ TEST(ValidaValor, LimiteDeDezMilhoes) {
              {"10000000000000000000000000000000", 9}}) {
         EXPECT_EQ(ValidaValor(campo), esperado) << '"' << campo << '"';
         // The reading of an amount known to be digits agrees wherever it applies.
-        if (esperado != 3) EXPECT_EQ(ValidaValorAlgarismos(campo), esperado) << '"' << campo << '"';
+        if (esperado != 3) {
+            EXPECT_EQ(ValidaValorAlgarismos(campo), esperado) << '"' << campo << '"';
+        }
     }
 }
 
