@@ -8,6 +8,7 @@
 // Its date and serial number are judged only through `Confere60ACom60M`: the 60M record of its equipment
 // and day must come before it. The oldest layout has the machine number instead of the serial number; its
 // messages have no prefix and carry the machine number as their document.
+#include "base/algarismos.h"
 #include "base/cp1252.h"
 #include "validation/fields/campos.h"
 #include "validation/framework/mensagens.h"
@@ -56,8 +57,15 @@ void Situacao(const Prefixo60& p, bool g1, int resultado, Campo campo, const Reg
 
 Analitico60ALido::Analitico60ALido(const ContextoCampos& campos, const Registro& r) {
     const Colunas60A& c = Colunas60ADe(campos.geracao);
-    s_situacao = ValidaSituacao60(campos.geracao, c.situacao.De(r));
-    n_valor = Resultado(ValidaNumero(c.valor.De(r)));
+    const std::string_view valor = c.valor.De(r);
+    // A rate in digits is followed by the value: the two judged at once when they are all digits.
+    if (SoAlgarismos(r.Campo(c.situacao.coluna, c.situacao.largura + c.valor.largura))) {
+        s_situacao = 0;
+        n_valor = Resultado(PrimeiroNaoZero(valor) < valor.size() ? 1 : 2);
+    } else {
+        s_situacao = ValidaSituacao60(campos.geracao, c.situacao.De(r));
+        n_valor = Resultado(ValidaNumero(valor));
+    }
     brancos = SoBrancos(c.brancos.De(r));
 }
 

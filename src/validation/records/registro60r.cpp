@@ -15,6 +15,7 @@
 #include <array>
 #include <string>
 
+#include "base/algarismos.h"
 #include "base/cp1252.h"
 #include "validation/fields/campos.h"
 #include "validation/framework/mensagens.h"
@@ -104,10 +105,17 @@ Resumo60RLido::Resumo60RLido(const ContextoCampos& campos, const Registro& r) {
     d_mes = Resultado(ValidaData(campos, {dia.data(), dia.size()}));
     i_produto = Resultado(ValidaInicio(kProduto.De(r), kInicioTexto));
     s_situacao = ValidaSituacao60(campos.geracao, kSituacao.De(r));
+    // The quantity, value and base follow one another: judged at once when they are all digits.
+    const std::string_view base = kValores[kBase].campo.De(r);
     formatos = 0;
-    for (std::size_t i = 0; i < kValores.size(); ++i)
-        if (ValidaDigitos(kValores[i].campo.De(r)) != 1) formatos |= static_cast<std::uint8_t>(1U << i);
-    cfop = CFOPDaBase(kValores[kBase].campo.De(r));
+    if (SoAlgarismos(r.Campo(kValores.front().campo.coluna,
+                             kValores.back().campo.Final() + 1 - kValores.front().campo.coluna))) {
+        cfop = CFOPDaBaseAlgarismos(base);
+    } else {
+        for (std::size_t i = 0; i < kValores.size(); ++i)
+            if (ValidaDigitos(kValores[i].campo.De(r)) != 1) formatos |= static_cast<std::uint8_t>(1U << i);
+        cfop = CFOPDaBase(base);
+    }
     brancos = SoBrancos(kBrancos.De(r));
 }
 

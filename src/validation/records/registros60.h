@@ -79,5 +79,7 @@ struct Resumo60RLido {
 // The CFOP code of the sales of a cash register or of a consumer note: 5102 with an ICMS base above zero,
 // 5405 without; 0 when the base is not all digits.
 [[nodiscard]] std::int16_t CFOPDaBase(std::string_view base);
+// The same for a base known to be all digits.
+[[nodiscard]] std::int16_t CFOPDaBaseAlgarismos(std::string_view base);
 
 } // namespace quivelar::regras
