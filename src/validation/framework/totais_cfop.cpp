@@ -27,11 +27,15 @@ bool ListaCFOP::Acrescenta(std::string_view codigo) {
     texto.fill(' ');
     std::copy_n(codigo.data(), std::min(codigo.size(), kLarguraCodigoCFOP), texto.data());
     const std::uint32_t chave = Chave(texto);
+    // Records in a row often share their code: the entry met last answers before the search.
+    if (!chaves_.empty() && chave == ultima_) return true;
     const auto lugar = std::lower_bound(chaves_.begin(), chaves_.end(), chave);
-    if (lugar != chaves_.end() && *lugar == chave) return true;
-    if (Quantidade() >= kMaximoListaCFOP) return false;
-    chaves_.insert(lugar, chave);
-    codigos_.push_back(texto);
+    if (lugar == chaves_.end() || *lugar != chave) {
+        if (Quantidade() >= kMaximoListaCFOP) return false;
+        chaves_.insert(lugar, chave);
+        codigos_.push_back(texto);
+    }
+    ultima_ = chave;
     return true;
 }
 

@@ -41,6 +41,7 @@ private:
     [[nodiscard]] static std::uint32_t Chave(const Codigo4& codigo);
     std::vector<Codigo4> codigos_;      // in the order first met, until sorted
     std::vector<std::uint32_t> chaves_; // the same entries' keys, ascending, for the lookup
+    std::uint32_t ultima_ = 0;          // the key of the entry met last (none while the list is empty)
 };
 
 // `TotaisCFOP` and `TotaisCFOPMes`. Value kinds and directions as in totais_mes.h: kind 1 documents, 2 valor
