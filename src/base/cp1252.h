@@ -151,6 +151,21 @@ constexpr int ComparaTexto(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
+// Byte equality without a library call, eight characters at a time, the last word overlapping the one
+// before: for the runs of key columns compared on every item of an invoice.
+constexpr bool MesmoTexto(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() < 8 || std::is_constant_evaluated()) return a == b;
+    const auto palavra = [](std::string_view s, std::size_t i) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + i, sizeof w);
+        return w;
+    };
+    for (std::size_t i = 0; i + 8 < a.size(); i += 8)
+        if (palavra(a, i) != palavra(b, i)) return false;
+    return palavra(a, a.size() - 8) == palavra(b, b.size() - 8);
+}
+
 // True when the text is all blank (an empty text too): eight characters at a time, for the blank fillers
 // that close many records.
 constexpr bool SoBrancos(std::string_view s) {

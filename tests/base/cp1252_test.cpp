@@ -55,8 +55,21 @@ TEST(Cp1252, ComparaTextoOrdersAsStringView) {
                                        "20260131abcdefgi"};
     const auto sinal = [](int n) { return (n > 0) - (n < 0); };
     for (const std::string_view a : textos)
-        for (const std::string_view b : textos)
+        for (const std::string_view b : textos) {
             EXPECT_EQ(sinal(ComparaTexto(a, b)), sinal(a.compare(b))) << "'" << a << "' '" << b << "'";
+            EXPECT_EQ(MesmoTexto(a, b), a == b) << "'" << a << "' '" << b << "'";
+        }
+}
+
+TEST(Cp1252, MesmoTextoLooksAtEveryByte) {
+    for (std::size_t tamanho = 1; tamanho <= 33; ++tamanho)
+        for (std::size_t posicao = 0; posicao < tamanho; ++posicao) {
+            const std::string a(tamanho, 'x');
+            std::string b = a;
+            b[posicao] = 'X';
+            EXPECT_TRUE(MesmoTexto(a, a));
+            EXPECT_FALSE(MesmoTexto(a, b)) << tamanho << " " << posicao;
+        }
 }
 
 TEST(Cp1252, SoBrancosLooksAtEveryCharacter) {

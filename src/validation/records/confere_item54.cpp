@@ -19,7 +19,7 @@ std::int32_t PrimeiraNota(ContextoValidacao& ctx, const regras::Colunas54& c, co
     auto& busca = ctx.busca_nota_item;
     const IndiceChaves& indice = ctx.indices.indice50;
     const std::string_view colunas = r.Campo(3, c.cfop.Final() - 2);
-    const bool mesmas = colunas == std::string_view(busca.colunas.data(), busca.largura);
+    const bool mesmas = MesmoTexto(colunas, std::string_view(busca.colunas.data(), busca.largura));
     if (mesmas && (busca.primeira != 0 || busca.chaves == indice.Quantidade())) return busca.primeira;
     busca.primeira = BuscaChave(indice, ctx.preparada->chave_indice.value());
     std::copy(colunas.begin(), colunas.end(), busca.colunas.begin());

@@ -138,7 +138,7 @@ const ChaveNormalizada& PreparadorLinhas::ChaveDoItem(const regras::Colunas54& c
     // The items of one invoice follow one another: the key of the item before, and whether its invoice has
     // ECF items, serve while the columns that make the key are the same.
     const std::string_view colunas = r.Campo(3, c.cfop.Final() - 2);
-    if (!chave_item_ || colunas != std::string_view(colunas_item_.data(), colunas.size())) {
+    if (!chave_item_ || !MesmoTexto(colunas, std::string_view(colunas_item_.data(), colunas.size()))) {
         chave_item_.emplace(kLarguraChave50, ChaveNotaDoItem(c, r));
         std::copy(colunas.begin(), colunas.end(), colunas_item_.begin());
         nota_com_ecf_ = indices_.indice88n.Quantidade() != 0 &&
