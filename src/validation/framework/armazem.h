@@ -11,8 +11,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include "validation/framework/regiao_memoria.h"
 
 namespace quivelar {
 
@@ -40,40 +45,56 @@ template <class Campos> struct RegistroArmazem {
 template <class Campos> class ArmazemRegistros {
 public:
     using Registro = RegistroArmazem<Campos>;
+    static_assert(std::is_trivially_copyable_v<Registro> && std::is_trivially_destructible_v<Registro>,
+                  "records live in a region of raw memory");
 
-    [[nodiscard]] std::int32_t Quantidade() const { return static_cast<std::int32_t>(registros_.size()); }
+    [[nodiscard]] std::int32_t Quantidade() const { return static_cast<std::int32_t>(quantidade_); }
     void Esvazia() {
-        std::vector<Registro>().swap(registros_);
+        registros_ = RegiaoMemoria();
+        quantidade_ = 0;
         std::vector<bool>().swap(usados_);
     }
     void Reserva(std::size_t registros) {
-        registros_.reserve(registros);
+        registros_.Cresce(registros * sizeof(Registro));
         usados_.reserve(registros);
     }
 
     // Record n, 1 to Quantidade(); any other number is an error (std::out_of_range).
-    [[nodiscard]] const Registro& Le(std::int32_t n) const { return registros_.at(Posicao(n)); }
-    [[nodiscard]] Registro& Altera(std::int32_t n) { return registros_.at(Posicao(n)); }
+    [[nodiscard]] const Registro& Le(std::int32_t n) const { return Dados()[Posicao(n)]; }
+    [[nodiscard]] Registro& Altera(std::int32_t n) { return Dados()[Posicao(n)]; }
     // The used mark of record n.
-    [[nodiscard]] bool Usado(std::int32_t n) const { return usados_.at(Posicao(n)); }
-    void Marca(std::int32_t n) { usados_.at(Posicao(n)) = true; }
+    [[nodiscard]] bool Usado(std::int32_t n) const { return usados_[Posicao(n)]; }
+    void Marca(std::int32_t n) { usados_[Posicao(n)] = true; }
 
     // Adds `deslocamento` to the line of every record.
     void DeslocaLinhas(std::int32_t deslocamento) {
-        for (Registro& r : registros_)
-            r.linha += deslocamento;
+        for (std::size_t i = 0; i < quantidade_; ++i)
+            Dados()[i].linha += deslocamento;
     }
 
     std::int32_t Acrescenta(const Campos& campos, std::int32_t linha) {
-        registros_.push_back({campos, linha, 0});
+        if ((quantidade_ + 1) * sizeof(Registro) > registros_.Bytes())
+            registros_.Cresce(std::max(2 * registros_.Bytes(), sizeof(Registro)));
+        new (Dados() + quantidade_) Registro{campos, linha, 0};
+        ++quantidade_;
         usados_.push_back(false);
         return Quantidade();
     }
 
 private:
-    static std::size_t Posicao(std::int32_t n) { return static_cast<std::size_t>(n) - 1; }
+    // The records in a region of their own, which grows without copying them and takes huge pages when it is
+    // large: the lookups of a large file's items reach records all over it.
+    [[nodiscard]] Registro* Dados() const {
+        return std::launder(reinterpret_cast<Registro*>(registros_.Dados()));
+    }
+    std::size_t Posicao(std::int32_t n) const {
+        if (n < 1 || static_cast<std::size_t>(n) > quantidade_)
+            throw std::out_of_range("registro fora do armazém");
+        return static_cast<std::size_t>(n) - 1;
+    }
 
-    std::vector<Registro> registros_;
+    RegiaoMemoria registros_;
+    std::size_t quantidade_ = 0;
     std::vector<bool> usados_;
 };
 

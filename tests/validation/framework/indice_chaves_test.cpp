@@ -191,4 +191,22 @@ TEST(ArmazemRegistros, AMarkPersistsAndAnUnknownRecordIsAnError) {
     EXPECT_THROW(MarcaArmazem(armazem, 3), std::out_of_range);
 }
 
+TEST(ArmazemRegistros, GrowingKeepsEveryRecordAndALineShiftReachesThemAll) {
+    // Past a reservation and through many growths (the records move with their region).
+    ArmazemRegistros<CampoFixo<6>> armazem;
+    armazem.Reserva(10);
+    constexpr std::int32_t kRegistros = 200000;
+    for (std::int32_t i = 1; i <= kRegistros; ++i)
+        GravaArmazem(armazem, CampoFixo<6>(std::to_string(i)), i, i > 1 ? i - 1 : 0);
+    armazem.DeslocaLinhas(5);
+    for (const std::int32_t n : {1, 2, 4096, 123457, kRegistros}) {
+        EXPECT_EQ(LeArmazem(armazem, n).campos.Texto(), CampoFixo<6>(std::to_string(n)).Texto());
+        EXPECT_EQ(LeArmazem(armazem, n).linha, n + 5);
+        EXPECT_EQ(LeArmazem(armazem, n).proximo, n < kRegistros ? n + 1 : 0);
+    }
+    armazem.Esvazia();
+    EXPECT_EQ(armazem.Quantidade(), 0);
+    EXPECT_THROW((void)LeArmazem(armazem, 1), std::out_of_range);
+}
+
 } // namespace quivelar
