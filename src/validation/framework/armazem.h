@@ -89,7 +89,7 @@ private:
     }
     std::size_t Posicao(std::int32_t n) const {
         if (n < 1 || static_cast<std::size_t>(n) > quantidade_)
-            throw std::out_of_range("registro fora do armazém");
+            throw std::out_of_range("record number outside the store");
         return static_cast<std::size_t>(n) - 1;
     }
 
