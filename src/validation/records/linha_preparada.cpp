@@ -126,8 +126,8 @@ void PreparadorLinhas::Prepara(LinhaPreparada& linha) {
 
 ParcelaValores PreparadorLinhas::Parcela(const LinhaPreparada& linha, int tipo) const {
     if (const auto* nota = std::get_if<registro50::Nota50Lida>(&linha.lida);
-        nota != nullptr && nota->vt != 3 && nota->bc != 3 && nota->ic != 3)
-        return ParcelaNotaAlgarismos(geracao_, linha.registro, nota->centavos);
+        nota != nullptr && nota->centavos)
+        return ParcelaNotaAlgarismos(geracao_, linha.registro, *nota->centavos);
     if (const auto* item = std::get_if<Item54Preparado>(&linha.lida);
         item != nullptr && item->lido.formatos == 0)
         return ParcelaItemAlgarismos(geracao_, mes_itens_, linha.registro, item->lido.numero_item);

@@ -58,9 +58,9 @@ Nota50Lida::Nota50Lida(const ContextoCampos& campos, const Registro& registro)
       v_isento(Codigo(ValidaValor50(r.Campo(96, 13), valores_algarismos))),
       v_outras(Codigo(ValidaValor50(r.Campo(109, 13), valores_algarismos))) {
     if (vt != 3 && bc != 3 && ic != 3)
-        centavos = {static_cast<std::int64_t>(ValorAlgarismos(valor_total)),
-                    static_cast<std::int64_t>(ValorAlgarismos(base)),
-                    static_cast<std::int64_t>(ValorAlgarismos(icms))};
+        centavos = std::array{static_cast<std::int64_t>(ValorAlgarismos(valor_total)),
+                              static_cast<std::int64_t>(ValorAlgarismos(base)),
+                              static_cast<std::int64_t>(ValorAlgarismos(icms))};
 }
 
 bool Nota50Lida::CNPJDoInformante(const Registro& cabecalho) const {

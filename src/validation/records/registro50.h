@@ -39,9 +39,9 @@ struct Nota50Lida {
     int c_cnpj, i_ie, vt, bc, ic, f_cfop, d_data, n_numero, s_serie, u_uf;
     // `ValidaDigitos` of the rate (step 12) and `ValidaValor` of the exempt and other amounts.
     std::int8_t digitos_aliquota, v_isento, v_outras;
-    // The valor total, base and ICMS in cents, for the CFOP and month sums: read only when `vt`, `bc` and
-    // `ic` are not 3 (all digits), else 0.
-    std::array<std::int64_t, 3> centavos{};
+    // The valor total, base and ICMS in cents, for the CFOP and month sums: read when `vt`, `bc` and `ic`
+    // are not 3 (all digits).
+    std::optional<std::array<std::int64_t, 3>> centavos;
 
     [[nodiscard]] std::string_view Texto(Campo campo) const { return r.Campo(campo.coluna, campo.largura); }
     [[nodiscard]] bool CNPJDoInformante(const Registro& cabecalho) const;

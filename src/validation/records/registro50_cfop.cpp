@@ -73,9 +73,9 @@ void JulgaCFOP(ContextoValidacao& ctx, const Nota50Lida& n, Achados& achados) {
     if (!codigo) return;
     const auto mes = ValorAlgarismos(n.data.substr(0, 6));
     ctx.dados.totais_cfop.SomaDocumento(grupo > 4 ? 2 : 1, static_cast<int>(*codigo), static_cast<int>(mes),
-                                        static_cast<double>(n.centavos[0]) / 100,
-                                        static_cast<double>(n.centavos[1]) / 100,
-                                        static_cast<double>(n.centavos[2]) / 100);
+                                        static_cast<double>((*n.centavos)[0]) / 100,
+                                        static_cast<double>((*n.centavos)[1]) / 100,
+                                        static_cast<double>((*n.centavos)[2]) / 100);
 }
 
 } // namespace quivelar::registro50

@@ -105,17 +105,14 @@ Resumo60RLido::Resumo60RLido(const ContextoCampos& campos, const Registro& r) {
     d_mes = Resultado(ValidaData(campos, {dia.data(), dia.size()}));
     i_produto = Resultado(ValidaInicio(kProduto.De(r), kInicioTexto));
     s_situacao = ValidaSituacao60(campos.geracao, kSituacao.De(r));
-    // The quantity, value and base follow one another: judged at once when they are all digits.
-    const std::string_view base = kValores[kBase].campo.De(r);
+    // The quantity, value and base follow one another: judged one by one only when they are not all digits.
     formatos = 0;
-    if (SoAlgarismos(r.Campo(kValores.front().campo.coluna,
-                             kValores.back().campo.Final() + 1 - kValores.front().campo.coluna))) {
-        cfop = CFOPDaBaseAlgarismos(base);
-    } else {
+    if (!SoAlgarismos(r.Campo(kValores.front().campo.coluna,
+                              kValores.back().campo.Final() + 1 - kValores.front().campo.coluna)))
         for (std::size_t i = 0; i < kValores.size(); ++i)
             if (ValidaDigitos(kValores[i].campo.De(r)) != 1) formatos |= static_cast<std::uint8_t>(1U << i);
-        cfop = CFOPDaBase(base);
-    }
+    cfop =
+        (formatos & (1U << kBase)) != 0 ? std::int16_t{0} : CFOPDaBaseAlgarismos(kValores[kBase].campo.De(r));
     brancos = SoBrancos(kBrancos.De(r));
 }
 

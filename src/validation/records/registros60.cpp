@@ -3,8 +3,6 @@
 #include "validation/records/registros60.h"
 
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 #include "base/algarismos.h"
 #include "base/cp1252.h"
@@ -46,24 +44,13 @@ int ValidaInicioTexto(Geracao geracao, std::string_view campo) {
 }
 
 std::int8_t ValidaSituacao60(Geracao geracao, std::string_view situacao) {
-    // The codes as words of four capitals, compared with the field's in capitals.
-    static constexpr auto kCodigos = [] {
-        std::array<std::uint32_t, 6> codigos{};
-        const std::array<std::string_view, 6> textos = {"F   ", "I   ", "N   ", "CANC", "DESC", "ISS "};
-        for (std::size_t i = 0; i < textos.size(); ++i)
-            for (std::size_t j = 4; j-- > 0;)
-                codigos[i] = codigos[i] << 8 | static_cast<unsigned char>(textos[i][j]);
-        return codigos;
-    }();
+    static constexpr std::array<std::string_view, 6> kCodigos = {"F   ", "I   ", "N   ",
+                                                                 "CANC", "DESC", "ISS "};
     if (SoAlgarismos(situacao)) return 0;
     const int inicio = ValidaInicioTexto(geracao, situacao);
-    if (inicio == 1 && situacao.size() == sizeof(std::uint32_t)) {
-        std::uint32_t palavra;
-        std::memcpy(&palavra, situacao.data(), sizeof palavra);
-        const auto capitais = static_cast<std::uint32_t>(MaiusculasPalavra(palavra));
-        for (const std::uint32_t codigo : kCodigos)
-            if (capitais == codigo) return 0;
-    }
+    if (inicio == 1)
+        for (const std::string_view codigo : kCodigos)
+            if (IguaisSemCaixa(situacao, codigo)) return 0;
     return Resultado(inicio);
 }
 
